@@ -1,0 +1,12 @@
+// Shows its child only while an int variable holds a given value.
+#pragma once
+
+#include "widgets/widget.h"
+
+struct ConditionalWidget;
+
+extern const WidgetClass ui_conditional_class;
+
+ConditionalWidget *ui_conditional_new(int *variable, int value, Widget *child);
+// The widget when keep is non-zero; otherwise it is destroyed and an empty Spacer comes back.
+Widget *ui_widget_or_spacer(int keep, Widget *widget);

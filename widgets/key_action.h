@@ -1,0 +1,14 @@
+// KEY=Label hints on a window's bottom row, pressed by their key or a click.
+#pragma once
+
+#include "widgets/widget.h"
+
+struct Window;
+struct KeyAction;
+
+extern const WidgetClass ui_key_action_class;
+
+KeyAction *ui_key_action_new(KeyCode key, const char *label);
+KeyAction *ui_window_close_action(Window *window);
+KeyAction *ui_window_abort_action(Window *window);
+KeyAction *ui_window_select_action(Window *window);
