@@ -14,7 +14,12 @@ enum KeyModifier : int { SCR_MOD_SHIFT = 0, SCR_MOD_CTRL = 1, SCR_MOD_ALT = 2 };
 using EventHook = int (*)(SDL_Event *event, void *user_data);
 
 KeyCode scr_get_key();
+// Back to the start state (normal mode with text input off, no hook, pointer cell 0, 0);
+// scr_init calls it once the video subsystem runs.
+void scr_reset_input();
 void scr_set_event_hook(EventHook hook, void *user_data);
+// Offers the event to the installed hook; 1 when the hook consumed it.
+int scr_run_event_hook(SDL_Event *event);
 void scr_set_input_mode(InputMode mode);
 InputMode scr_get_input_mode();
 int scr_modifier_held(int which);

@@ -20,8 +20,18 @@ extern const Font scr_font_normal_highdpi;
 const Font *scr_find_font(const char *name);
 // The font scr_init would start from: TEXTSCREEN_FONT, then the display mode and DPI.
 const Font *scr_choose_font();
-// 1 when the screen has 144 or more logical pixels per inch horizontally.
+// The same rule from its inputs: the variable's value (or none), the display-mode query's
+// success and size, and the DPI test, asked only when the rule reaches it.
+const Font *scr_choose_font_for(const char *env_value, int mode_ok, int mode_w, int mode_h,
+                                int (*high_dpi)());
+// Logical pixels per inch (horizontal) from which a screen counts as high-DPI: 150 % scaling.
+inline constexpr int SCR_HIGH_DPI = 144;
+// 1 when the screen has SCR_HIGH_DPI or more logical pixels per inch horizontally.
 int scr_screen_is_high_dpi();
+// The font in use once the window exists: "large" when the window allows high-DPI output
+// and the renderer's output holds 80 x 25 large cells, and never the "normal-highdpi" marker.
+const Font *scr_font_after_output(const Font *font, int window_allows_high_dpi, int output_ok,
+                                  int output_w, int output_h);
 
 void scr_set_fullscreen_flag(int on);
 int scr_fullscreen_flag();
