@@ -3,7 +3,9 @@
 
 #include "widgets/widget.h"
 
-struct Button;
+struct Button : Widget {
+    char *label = nullptr; // own copy
+};
 
 extern const WidgetClass ui_button_class;
 

@@ -3,7 +3,13 @@
 
 #include "widgets/widget.h"
 
-struct Separator;
+struct Separator : Widget {
+    char *caption = nullptr; // own copy, or none
+    int framed = 0;          // 1: a frame box; 0: a plain rule
+    int frame_color = 0;
+    int frame_extra_width = 0; // columns the box reaches beyond w
+    int frame_height = 0;
+};
 
 extern const WidgetClass ui_separator_class;
 

@@ -11,6 +11,7 @@ struct Table : Widget {
     int columns = 1;
     int sel_col = 0;
     int sel_row = 0;
+    int cell_capacity = 0; // room in cells; grows by doubling
 };
 
 // Distinct sentinel values that are never addresses of widgets.

@@ -70,10 +70,19 @@ void ui_widget_set_align(Widget *widget, int align);
 void ui_widget_set_help_text(Widget *widget, const char *text);
 int ui_widget_contains(Widget *ancestor, Widget *widget);
 int ui_widget_hovered(Widget *widget);
+// 1 when screen cell (column, row) lies inside the widget's rectangle.
+int ui_widget_covers(const Widget *widget, int column, int row);
 void ui_widget_prepare_draw(Widget *widget);
 
 int ui_selectable_always(Widget *widget);
 int ui_selectable_never(Widget *widget);
+
+// Texts handed to the toolkit are copied with malloc and released with free.
+char *ui_copy_text(const char *text); // none for none
+// Frees *slot and stores a copy of text (or none).
+void ui_replace_text(char **slot, const char *text);
+// Blanks at the cursor in the current colours, so highlights cover a widget's whole width.
+void ui_draw_blanks(int count);
 
 void ui_signal_connect(Widget *widget, const char *name, SignalHandler handler, void *user_data);
 void ui_signal_emit(Widget *widget, const char *name);

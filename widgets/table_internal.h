@@ -1,0 +1,37 @@
+// Helpers shared by the table's content, layout and navigation files.
+#pragma once
+
+#include <vector>
+
+#include "widgets/table.h"
+
+// A cell holds a widget when it is neither empty nor an overflow marker.
+bool ui_table_cell_holds_widget(const Widget *cell);
+// The widget in cell (column, row), or none for an empty, covered or missing cell.
+Widget *ui_table_widget_at(const Table *table, int column, int row);
+int ui_table_cell_selectable(Table *table, int column, int row);
+// -1 when no cell of the row is selectable; at equal distance the right-hand column wins.
+int ui_table_nearest_column(Table *table, int row, int column);
+
+struct TableSpan {
+    int columns;
+    int rows;
+};
+
+TableSpan ui_table_span(const Table *table, int column, int row);
+
+struct TableSizes {
+    std::vector<unsigned int> widths;
+    std::vector<unsigned int> heights;
+};
+
+// Sizes every child and derives the column widths and row heights from them.
+void ui_table_compute_sizes(Table *table, TableSizes *sizes);
+
+void ui_table_class_size_calc(Widget *widget);
+void ui_table_class_layout(Widget *widget);
+void ui_table_class_draw(Widget *widget);
+int ui_table_class_selectable(Widget *widget);
+int ui_table_class_key_press(Widget *widget, KeyCode key);
+void ui_table_class_mouse_press(Widget *widget, int column, int row, KeyCode button);
+void ui_table_class_focus_change(Widget *widget, int focused);
