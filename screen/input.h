@@ -29,6 +29,8 @@ int scr_mouse_cell_changed();
 void scr_key_name(KeyCode key, char *buffer, size_t size);
 // The untranslated name: SDL's for the key's scancode when short and drawable, else the table's.
 const char *scr_lookup_key_name(KeyCode key);
+// The scancode table covers SDL scancodes 0 .. SCR_SCANCODE_KEYS - 1.
+inline constexpr int SCR_SCANCODE_KEYS = 104;
 // Scancode table, with the Ctrl, Shift and Alt rule for 224..230; 0 for anything else.
 KeyCode scr_scancode_to_key(int scancode);
 // Normal-mode translation: layout symbol for printable positions, position otherwise.

@@ -1,0 +1,34 @@
+#include "SDL.h"
+#include "screen/input.h"
+#include "screen/render.h"
+#include "screen/surface.h"
+
+namespace {
+
+constexpr Uint32 blink_period_ms = 250;
+
+} // namespace
+
+void scr_sleep(int milliseconds) {
+    if (milliseconds < 0) return;
+    Uint32 wait = static_cast<Uint32>(milliseconds);
+    if (scr_any_blinking()) {
+        // Wake 1 ms after the blink phase changes, so the next redraw shows the new phase.
+        const Uint32 into_phase = SDL_GetTicks() % blink_period_ms;
+        if (wait == 0 || wait > blink_period_ms - into_phase)
+            wait = blink_period_ms + 1 - into_phase;
+    }
+    if (wait == 0) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const Uint32 start = SDL_GetTicks();
+    while (SDL_GetTicks() - start < wait) {
+        if (SDL_PollEvent(nullptr)) return;
+        SDL_Delay(1);
+    }
+}
+
+void scr_set_window_title(const char *title) {
+    if (SDL_Window *window = scr_get_window()) SDL_SetWindowTitle(window, title ? title : "");
+}
