@@ -4,7 +4,11 @@
 #include "widgets/widget.h"
 
 struct Window;
-struct KeyAction;
+
+struct KeyAction : Widget {
+    char *label = nullptr; // own copy: the word after the equals sign
+    KeyCode key = 0;
+};
 
 extern const WidgetClass ui_key_action_class;
 
