@@ -1,0 +1,31 @@
+// Reads and writes single values of the INI-style settings file in place. Every call opens the
+// file, does its work and closes it again; nothing is cached between calls.
+#pragma once
+
+#include <cstddef>
+
+inline constexpr std::size_t PROFILE_PATH_SIZE = 4096;
+// Lines are read in pieces of this many characters, and no written line is longer.
+inline constexpr std::size_t PROFILE_LINE_MAX = 127;
+
+// The file every call works on.
+extern char profile_path[PROFILE_PATH_SIZE];
+
+// Copies path into profile_path; 0, with profile_path unchanged, when it does not fit.
+int profile_set_path(const char *path);
+
+// 1 when key was found in section and buffer holds its value (possibly empty); 0 when buffer
+// holds default_value instead (none gives the empty text). At most size - 1 bytes are stored,
+// always terminated.
+int profile_read_value(const char *section, const char *key, const char *default_value,
+                       char *buffer, std::size_t size);
+
+// Replaces or adds the line key=value in section; the empty value removes the key. 1 when the
+// file was processed, 0 when nothing was written: a missing or unusable name, a line that would
+// not fit, a file that can be neither opened nor created, or a failed write.
+int profile_write_value(const char *section, const char *key, const char *value);
+
+// Run after a write has removed a key line that had no value, so that its owner can write the
+// key again. The module never depends on who that is.
+using ProfileRerun = void (*)();
+void profile_set_rerun(ProfileRerun rerun);

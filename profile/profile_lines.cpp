@@ -1,0 +1,67 @@
+#include "profile/profile_lines.h"
+
+#include <cstring>
+
+namespace {
+
+bool is_separator(char c) {
+    return c == '=' || c == '\r' || c == '\n';
+}
+
+std::string_view token_at(const char *from) {
+    while (*from != '\0' && is_separator(*from))
+        ++from;
+    const char *end = from;
+    while (*end != '\0' && !is_separator(*end))
+        ++end;
+    return {from, static_cast<std::size_t>(end - from)};
+}
+
+} // namespace
+
+bool profile_next_line(std::FILE *file, ProfileLine &line) {
+    line.start = std::ftell(file);
+    if (std::fgets(line.text, sizeof line.text, file) == nullptr) return false;
+    line.end = std::ftell(file);
+    return true;
+}
+
+char profile_last_byte(const ProfileLine &line) {
+    const long length = line.end - line.start;
+    return length > 0 && length <= static_cast<long>(PROFILE_LINE_MAX) ? line.text[length - 1]
+                                                                       : '\0';
+}
+
+bool profile_ends_line(const ProfileLine &line) {
+    return profile_last_byte(line) == '\n';
+}
+
+bool profile_is_header(const ProfileLine &line, std::string_view section) {
+    if (line.text[0] != '[') return false;
+    const char *close = std::strchr(line.text, ']');
+    return close != nullptr && std::string_view(line.text + 1, close - line.text - 1) == section;
+}
+
+std::string_view profile_first_token(const char *text) {
+    return token_at(text);
+}
+
+std::string_view profile_next_token(std::string_view previous) {
+    const char *end = previous.data() + previous.size();
+    if (previous.empty() || *end == '\0') return {};
+    return token_at(end + 1);
+}
+
+std::string_view profile_rest_value(std::string_view key) {
+    const char *end = key.data() + key.size();
+    if (*end != '=') return {};
+    const char *value = end + 1;
+    return {value, std::strcspn(value, "\r\n")};
+}
+
+bool profile_find_section(std::FILE *file, std::string_view section, ProfileLine &line) {
+    while (profile_next_line(file, line)) {
+        if (profile_is_header(line, section)) return true;
+    }
+    return false;
+}

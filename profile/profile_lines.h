@@ -1,0 +1,36 @@
+// Line pieces and tokens of the settings file, shared by the reader and the writer.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "profile/profile.h"
+
+// One piece of a line: at most PROFILE_LINE_MAX bytes, as read from the file. The text stops
+// at its first NUL byte, as the game's own reader sees it; start and end are file positions.
+struct ProfileLine {
+    char text[PROFILE_LINE_MAX + 1];
+    long start;
+    long end;
+};
+
+// Reads the next piece; false at the end of the file.
+bool profile_next_line(std::FILE *file, ProfileLine &line);
+
+// The last byte of the piece, NUL bytes included.
+char profile_last_byte(const ProfileLine &line);
+
+// Whether the piece finishes its line; otherwise the next piece continues it.
+bool profile_ends_line(const ProfileLine &line);
+
+bool profile_is_header(const ProfileLine &line, std::string_view section);
+
+// Tokens are separated by "=", CR and LF. The first token is the key; from its end, the next
+// token is the value as the writer compares it, and profile_rest_value is the value as the
+// reader returns it. Empty views mean that there is no such token.
+std::string_view profile_first_token(const char *text);
+std::string_view profile_next_token(std::string_view previous);
+std::string_view profile_rest_value(std::string_view key);
+
+// Reads pieces up to and including the first header of section; false when there is none.
+bool profile_find_section(std::FILE *file, std::string_view section, ProfileLine &line);

@@ -1,0 +1,52 @@
+#include <cstring>
+
+#include "profile/profile.h"
+#include "profile/profile_lines.h"
+
+char profile_path[PROFILE_PATH_SIZE];
+
+int profile_set_path(const char *path) {
+    const std::size_t length = std::strlen(path);
+    if (length >= sizeof profile_path) return 0;
+    std::memcpy(profile_path, path, length + 1);
+    return 1;
+}
+
+namespace {
+
+void copy_value(std::string_view value, char *buffer, std::size_t size) {
+    if (size == 0) return;
+    const std::size_t length = value.size() < size - 1 ? value.size() : size - 1;
+    std::memcpy(buffer, value.data(), length);
+    buffer[length] = '\0';
+}
+
+// The value of key in the section that starts after the current position, if there is one.
+bool find_key(std::FILE *file, std::string_view key, char *buffer, std::size_t size) {
+    ProfileLine line;
+    while (profile_next_line(file, line) && line.text[0] != '[') {
+        const std::string_view token = profile_first_token(line.text);
+        if (!token.empty() && token == key) {
+            copy_value(profile_rest_value(token), buffer, size);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int profile_read_value(const char *section, const char *key, const char *default_value,
+                       char *buffer, std::size_t size) {
+    if (section != nullptr && key != nullptr) {
+        if (std::FILE *file = std::fopen(profile_path, "rb")) {
+            ProfileLine header;
+            const bool found =
+                profile_find_section(file, section, header) && find_key(file, key, buffer, size);
+            std::fclose(file);
+            if (found) return 1;
+        }
+    }
+    copy_value(default_value != nullptr ? default_value : "", buffer, size);
+    return 0;
+}
