@@ -42,3 +42,7 @@ void scr_init_clip_area();
 void scr_push_clip_area(int left, int right, int top, int bottom);
 void scr_pop_clip_area();
 const ClipArea *scr_current_clip_area();
+// Whether a column, a row or a cell lies inside the current clip area.
+bool scr_clip_has_column(int x);
+bool scr_clip_has_row(int y);
+bool scr_clip_contains(int x, int y);
