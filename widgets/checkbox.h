@@ -3,7 +3,11 @@
 
 #include "widgets/widget.h"
 
-struct CheckBox;
+struct CheckBox : Widget {
+    char *label = nullptr;   // own heap copy
+    int *variable = nullptr; // 0 is off, anything else on
+    int inverted = 0;        // 1: the mark shows while the variable is off
+};
 
 extern const WidgetClass ui_checkbox_class;
 

@@ -3,7 +3,11 @@
 
 #include "widgets/widget.h"
 
-struct ConditionalWidget;
+struct ConditionalWidget : Widget {
+    int *variable = nullptr; // tested anew by every operation
+    int value = 0;           // the child is shown while the variable equals this
+    Widget *child = nullptr; // owned
+};
 
 extern const WidgetClass ui_conditional_class;
 

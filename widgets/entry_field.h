@@ -1,9 +1,21 @@
 // One-line editor bound to a heap text (char *) or an int.
+//
+// A text variable holds a text from malloc (as strdup gives) or none: a commit frees the old
+// text with free and stores a new strdup copy, and DEL empties it the same way.
 #pragma once
+
+#include <cstddef>
 
 #include "widgets/widget.h"
 
-struct EntryField;
+struct EntryField : Widget {
+    char *buffer = nullptr;     // the edit buffer, buffer_size bytes, always valid UTF-8
+    size_t buffer_size = 0;     // 4 * max_chars + 1: max_chars characters and the terminator
+    unsigned int max_chars = 0; // the most characters the user may type
+    int display_width = 0;      // characters shown; 0 means max_chars
+    int editing = 0;            // 1 while text input is on for this field
+    void *variable = nullptr;   // char ** for the text variant, int * for the integer one
+};
 
 // Two distinct tables with the same operations; the class tells the variant.
 extern const WidgetClass ui_entry_field_class;
@@ -12,5 +24,4 @@ extern const WidgetClass ui_int_entry_field_class;
 EntryField *ui_entry_field_new(char **variable, unsigned int max_chars);
 EntryField *ui_int_entry_field_new(int *variable, unsigned int max_chars);
 EntryField *ui_entry_field_new_width(char **variable, unsigned int max_chars, int display_width);
-EntryField *ui_int_entry_field_new_width(int *variable, unsigned int max_chars,
-                                         int display_width);
+EntryField *ui_int_entry_field_new_width(int *variable, unsigned int max_chars, int display_width);
