@@ -1,0 +1,206 @@
+#include <cstdio>
+
+#include "app/config.h"
+#include "app/config_keys.h"
+#include "profile/profile.h"
+
+namespace {
+
+// The profile writer re-runs the save from inside one of its writes; only the outermost save
+// starts and ends the record of failed writes.
+int save_depth = 0;
+bool save_failed = false;
+int last_save_ok = 0;
+
+void write_text(const char *section, const char *key, const char *value) {
+    if (profile_write_value(section, key, value) != 1) save_failed = true;
+}
+
+// -1 is written as the empty value, which removes the key.
+void write_int(const char *section, const char *key, int value) {
+    char text[16] = "";
+    if (value != -1) std::snprintf(text, sizeof text, "%d", value);
+    write_text(section, key, text);
+}
+
+void remove_key(const char *section, const char *key) {
+    write_text(section, key, "");
+}
+
+void save_setup_keys(const SetupConfig &c) {
+    write_text("Setup", "Detail", "1");
+    if (c.control_type != 0) {
+        write_int("Setup", "Control", c.control_type);
+        if (c.control_type == SETUP_CHOSEN_ZERO) write_text("Setup", "Control", "0");
+    }
+    write_int("Setup", "Haptic", c.haptic);
+    write_int("Setup", "joy_ipt_MenuNew", c.joy_ipt_menu_new);
+    write_int("Setup", "sys_midi", c.sys_midi);
+    write_int("Setup", "winmm_mpu_device", c.winmm_mpu_device);
+    write_int("Setup", "core_dls_synth", c.core_dls_synth);
+    write_int("Setup", "core_midi_port", c.core_midi_port);
+    write_int("Setup", "alsa_output_client", c.alsa_output_client);
+    write_int("Setup", "alsa_output_port", c.alsa_output_port);
+    if (c.soundfont != nullptr) write_text("Setup", "SoundFont", c.soundfont);
+}
+
+void remove_music_card_keys() {
+    remove_key("Music", "MidiPort");
+    remove_key("Music", "BasePort");
+    remove_key("Music", "Irq");
+    remove_key("Music", "Dma");
+}
+
+void save_music_keys(const SetupConfig &c) {
+    const int m = c.music_card;
+    if (m != 0) {
+        write_text("Music", "Volume", "85");
+        write_int("Music", "CardType", m);
+    }
+    if (m == 3 || m == 4) {
+        remove_key("Music", "MidiPort");
+        write_text("Music", "BasePort", "220");
+        write_text("Music", "Irq", "7");
+        write_text("Music", "Dma", "1");
+    }
+    if (m == 2) remove_music_card_keys();
+    if (m == SETUP_CHOSEN_ZERO) {
+        remove_music_card_keys();
+        write_text("Music", "Volume", "85");
+        write_text("Music", "CardType", "0");
+    }
+    if (c.music_port != 0) {
+        remove_key("Music", "MidiPort");
+        write_int("Music", "BasePort", c.music_port);
+        write_text("Music", "Irq", "7");
+        write_text("Music", "Dma", "1");
+    }
+    if (c.music_midi_port != 0) {
+        remove_key("Music", "BasePort");
+        remove_key("Music", "Irq");
+        remove_key("Music", "Dma");
+        write_int("Music", "MidiPort", c.music_midi_port);
+    }
+}
+
+void remove_sound_fx_card_keys() {
+    remove_key("SoundFX", "BasePort");
+    remove_key("SoundFX", "MidiPort");
+    remove_key("SoundFX", "Irq");
+    remove_key("SoundFX", "Dma");
+}
+
+void save_sound_fx_keys(SetupConfig &c) {
+    const int s = c.sound_fx_card;
+    if (s != 0) {
+        write_text("SoundFX", "Volume", "85");
+        write_int("SoundFX", "CardType", s);
+    }
+    if (s == 7 || s == 8) {
+        remove_key("SoundFX", "BasePort");
+        remove_key("SoundFX", "Irq");
+        remove_key("SoundFX", "Dma");
+        write_text("SoundFX", "Channels", "6");
+        write_int("SoundFX", "MidiPort", c.sound_fx_midi_port);
+    }
+    if (s == 5) {
+        remove_key("SoundFX", "MidiPort");
+        write_int("SoundFX", "Channels", c.sound_fx_channels);
+        write_int("SoundFX", "BasePort", c.sound_fx_port);
+        write_int("SoundFX", "Irq", c.sound_fx_irq);
+        if (c.sound_fx_dma == SETUP_CHOSEN_ZERO) c.sound_fx_dma = 0;
+        write_int("SoundFX", "Dma", c.sound_fx_dma);
+    }
+    if (s == 4) {
+        remove_sound_fx_card_keys();
+        write_int("SoundFX", "Channels", c.sound_fx_channels);
+    }
+    if (s == 3) {
+        remove_key("SoundFX", "MidiPort");
+        write_int("SoundFX", "Channels", c.sound_fx_channels);
+        write_text("SoundFX", "BasePort", "220");
+        write_text("SoundFX", "Irq", "7");
+        write_text("SoundFX", "Dma", "1");
+    }
+    if (s == 2) {
+        remove_sound_fx_card_keys();
+        write_text("SoundFX", "Channels", "3");
+    }
+    if (s == 1) {
+        remove_sound_fx_card_keys();
+        write_text("SoundFX", "Channels", "4");
+    }
+    if (s == SETUP_CHOSEN_ZERO) {
+        remove_sound_fx_card_keys();
+        write_text("SoundFX", "Volume", "85");
+        write_text("SoundFX", "CardType", "0");
+        write_text("SoundFX", "Channels", "4");
+    }
+}
+
+void save_keyboard_keys(const SetupConfig &c) {
+    const int *codes = c.keyboard_accepted ? c.save_scan_codes
+                       : c.write_defaults  ? setup_default_scan_codes
+                                           : nullptr;
+    if (codes == nullptr) return;
+    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
+        write_int("Keyboard", setup_keyboard_keys[i], codes[i]);
+    write_text("Keyboard", "MegaFire", "54");
+}
+
+void save_mouse_keys(const SetupConfig &c) {
+    const int *buttons = c.mouse_accepted   ? c.mouse_buttons
+                         : c.write_defaults ? setup_default_buttons
+                                            : nullptr;
+    if (buttons == nullptr) return;
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
+        write_int("Mouse", setup_button_keys[i], buttons[i]);
+}
+
+void save_joystick_keys(const SetupConfig &c) {
+    if (!c.joystick_accepted && !c.write_defaults) return;
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i) {
+        if (!c.joystick_accepted)
+            write_int("JoyStick", setup_button_keys[i], setup_default_buttons[i]);
+        else if (c.joystick_captured[i] || c.write_defaults)
+            write_int("JoyStick", setup_button_keys[i], c.joystick_save_buttons[i]);
+    }
+    write_text("JoyStick", "MegaFire", "3");
+}
+
+void save_video_keys(const SetupConfig &c) {
+    write_int("Video", "fullscreen", c.fullscreen);
+    write_int("Video", "aspect_ratio_correct", c.aspect_ratio_correct);
+    write_int("Video", "txt_fullscreen", c.txt_fullscreen);
+}
+
+void rerun_save() {
+    setup_save_config(nullptr, nullptr);
+}
+
+} // namespace
+
+void setup_save_config(Widget *, void *) {
+    if (save_depth == 0) save_failed = false;
+    ++save_depth;
+    SetupConfig &c = setup_config;
+    save_setup_keys(c);
+    save_music_keys(c);
+    save_sound_fx_keys(c);
+    save_keyboard_keys(c);
+    save_mouse_keys(c);
+    save_joystick_keys(c);
+    save_video_keys(c);
+    --save_depth;
+    if (save_depth == 0) last_save_ok = save_failed ? 0 : 1;
+}
+
+int setup_last_save_ok() {
+    return last_save_ok;
+}
+
+int setup_use_settings_file(const char *path) {
+    if (!profile_set_path(path)) return 0;
+    profile_set_rerun(rerun_save);
+    return 1;
+}

@@ -1,0 +1,5 @@
+// Interface start-up: runs the text screen and the desktop until the last window has closed.
+#pragma once
+
+// 0 after the run, -1 when the text screen could not start ("Failed to initialise GUI").
+int setup_run_interface();

@@ -1,0 +1,53 @@
+#include "app/settings_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "SDL_filesystem.h"
+#include "SDL_stdinc.h"
+#include "app/config.h"
+
+namespace {
+
+// Any kind of file counts, and no access right is asked for.
+bool file_exists(const char *path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+void join(char *path, const char *folder, const char *name) {
+    std::snprintf(path, SETUP_PATH_SIZE, "%s%s", folder, name);
+}
+
+} // namespace
+
+const char *setup_find_settings_file() {
+    char *folder = SDL_GetPrefPath("", "Kyvane");
+    if (folder == nullptr) return nullptr;
+    SetupConfig &c = setup_config;
+    // Both names are nine characters long; a longer path could not be opened anyway.
+    if (std::strlen(folder) + std::strlen("SETUP.INI") >= SETUP_PATH_SIZE) {
+        std::fprintf(stderr, "The preference folder path is too long: %s\n", folder);
+        SDL_free(folder);
+        return nullptr;
+    }
+    join(c.pref_path, folder, "");
+    join(c.settings_path, folder, "setup.ini");
+    if (!file_exists(c.settings_path)) join(c.settings_path, folder, "SETUP.INI");
+    SDL_free(folder);
+    return c.pref_path;
+}
+
+int setup_start_config() {
+    if (setup_find_settings_file() == nullptr) return 0;
+    SetupConfig &c = setup_config;
+    if (!file_exists(c.settings_path)) {
+        c.first_run = 1;
+        c.write_defaults = 1;
+    }
+    setup_use_settings_file(c.settings_path);
+    setup_load_config();
+    return 1;
+}

@@ -1,0 +1,10 @@
+// Finding SETUP.INI in the game's preference folder, and the entry's start before the screen.
+#pragma once
+
+// Fills the preference folder and settings-file paths of setup_config from the folder that SDL
+// gives; returns the folder, or none when there is no folder or its paths would not fit.
+const char *setup_find_settings_file();
+
+// Finds SETUP.INI, notes a first run when it is missing, points the profile file at it and
+// loads the configuration. 0 when there is no preference folder and the program should end.
+int setup_start_config();
