@@ -2,11 +2,12 @@
 #include <cstring>
 
 #include "SDL.h"
+#include "screen/fonts/fonts.h"
 #include "screen/render.h"
 
-const Font scr_font_small = {"small", nullptr, 4, 8};
-const Font scr_font_normal = {"normal", nullptr, 8, 16};
-const Font scr_font_large = {"large", nullptr, 16, 32};
+const Font scr_font_small = {"small", scr_font_small_glyphs, 4, 8};
+const Font scr_font_normal = {"normal", scr_font_normal_glyphs, 8, 16};
+const Font scr_font_large = {"large", scr_font_large_glyphs, 16, 32};
 const Font scr_font_normal_highdpi = {"normal-highdpi", nullptr, 8, 16};
 
 namespace {

@@ -1,3 +1,4 @@
+#include "SDL.h"
 #include "screen/input.h"
 
 namespace {
@@ -44,5 +45,8 @@ KeyCode scr_scancode_to_key(int scancode) {
 
 KeyCode scr_translate_key(int scancode, int symbol) {
     const KeyCode key = scr_scancode_to_key(scancode);
-    return key >= 32 && key <= 126 ? symbol : key;
+    // Keypad operators carry symbols that are no characters (SDL marks them with the
+    // scancode bit); those keep the character of their position.
+    if (key >= 32 && key <= 126 && !(symbol & SDLK_SCANCODE_MASK)) return symbol;
+    return key;
 }

@@ -9,7 +9,7 @@ namespace {
 
 void append_code_point(std::string &out, int cp) {
     char bytes[4];
-    const char *end = scr_utf8_encode(bytes, static_cast<unsigned int>(cp));
+    char *end = scr_utf8_encode(bytes, static_cast<unsigned int>(cp));
     out.append(bytes, end);
 }
 
