@@ -8,14 +8,14 @@
 #include "widgets/toolkit.h"
 
 // Counts the "pressed" emissions of the widget it is connected to.
-inline void count_press(Widget *, void *count) {
+inline void count_action_press(Widget *, void *count) {
     ++*static_cast<int *>(count);
 }
 
 // A key action that only counts its presses.
 inline KeyAction *counting_action(KeyCode key, const char *label, int *count) {
     KeyAction *action = ui_key_action_new(key, label);
-    ui_signal_connect(action, "pressed", count_press, count);
+    ui_signal_connect(action, "pressed", count_action_press, count);
     return action;
 }
 
