@@ -1,0 +1,46 @@
+// Shared pieces of the check box, entry field and conditional widget tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SDL.h"
+#include "tests/widgets/test_window_helpers.h"
+#include "widgets/toolkit.h"
+
+// Runs the real main loop over the events pushed so far. It returns once the queue is empty,
+// with the screen as the last pass drew it, or when the last window has closed.
+inline void run_pushed_events() {
+    ui_desktop_set_periodic_callback(
+        [](void *) {
+            SDL_PumpEvents();
+            if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0)
+                ui_desktop_quit();
+        },
+        nullptr, 1);
+    ui_desktop_main_loop();
+    ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
+}
+
+// Types each character of a UTF-8 text as its own text-input event.
+inline void type_text(const char *utf8) {
+    for (const char *pos = utf8; *pos != 0;) {
+        const char *start = pos;
+        if (scr_utf8_decode(&pos) == 0) break;
+        events::text(std::string(start, pos).c_str());
+    }
+}
+
+// Records, in order, the names given as user data of the "changed" emissions it is connected to.
+inline std::vector<std::string> &change_log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+inline void log_change(Widget *, void *name) {
+    change_log().push_back(static_cast<const char *>(name));
+}
+
+inline void log_changes(Widget *widget, const char *name) {
+    ui_signal_connect(widget, "changed", log_change, const_cast<char *>(name));
+}
