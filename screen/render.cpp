@@ -48,60 +48,50 @@ void build_masks(const Font *font) {
     }
 }
 
+// The palette index in every byte of a word.
 template <typename Word> Word splat(uint8_t index) {
-    Word word = 0;
-    for (size_t i = 0; i < sizeof(Word); ++i)
-        word = static_cast<Word>(word << 8 | index);
-    return word;
+    return static_cast<Word>(index * (~Word{0} / 0xFF));
 }
 
-// Word is as wide as a glyph row, or half of it for the 16-pixel font.
-template <typename Word, int Width>
-void paint_cell(uint8_t *dst, int pitch, const uint8_t *mask, int height, uint8_t fg, uint8_t bg) {
+// Paints cells x1 <= i < x2 of rows y1 <= j < y2 for a font of Width x Height; Word is as
+// wide as a glyph row, or half of it for the 16-pixel font.
+template <typename Word, int Width, int Height>
+void draw_cells(int x1, int y1, int x2, int y2, bool blink_shows_glyph) {
     constexpr int words = Width / static_cast<int>(sizeof(Word));
-    const Word fg_word = splat<Word>(fg), bg_word = splat<Word>(bg);
-    for (int r = 0; r < height; ++r, dst += pitch, mask += Width) {
-        for (int i = 0; i < words; ++i) {
-            Word m;
-            std::memcpy(&m, mask + i * sizeof(Word), sizeof m);
-            Word row = (fg_word & m) | (bg_word & ~m);
-            std::memcpy(dst + i * sizeof(Word), &row, sizeof row);
+    const int pitch = screen.surface->pitch;
+    uint8_t *pixels = static_cast<uint8_t *>(screen.surface->pixels);
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const ScreenCell cell = screen.buffer[y * SCR_COLUMNS + x];
+            uint8_t fg = cell.attribute & 15;
+            uint8_t bg = cell.attribute >> 4;
+            if (bg & 8) {
+                bg &= 7;
+                if (!blink_shows_glyph) fg = bg;
+            }
+            const Word fg_word = splat<Word>(fg), bg_word = splat<Word>(bg);
+            const uint8_t *mask = screen.masks.data() + cell.glyph * Width * Height;
+            uint8_t *dst = pixels + y * Height * pitch + x * Width;
+            for (int r = 0; r < Height; ++r, dst += pitch, mask += Width) {
+                for (int i = 0; i < words; ++i) {
+                    Word m;
+                    std::memcpy(&m, mask + i * sizeof(Word), sizeof m);
+                    const Word row = (fg_word & m) | (bg_word & ~m);
+                    std::memcpy(dst + i * sizeof(Word), &row, sizeof row);
+                }
+            }
         }
     }
 }
 
-void paint_generic(uint8_t *dst, int pitch, const uint8_t *mask, int width, int height, uint8_t fg,
-                   uint8_t bg) {
-    for (int r = 0; r < height; ++r, dst += pitch)
-        for (int k = 0; k < width; ++k)
-            dst[k] = *mask++ ? fg : bg;
-}
-
-void draw_cell(int x, int y, bool blink_shows_glyph) {
-    const ScreenCell cell = screen.buffer[y * SCR_COLUMNS + x];
-    uint8_t fg = cell.attribute & 15;
-    uint8_t bg = cell.attribute >> 4;
-    if (bg & 8) {
-        bg &= 7;
-        if (!blink_shows_glyph) fg = bg;
-    }
-    const int cw = screen.font->cell_width, ch = screen.font->cell_height;
-    const int pitch = screen.surface->pitch;
-    uint8_t *dst = static_cast<uint8_t *>(screen.surface->pixels) + y * ch * pitch + x * cw;
-    const uint8_t *mask = screen.masks.data() + cell.glyph * cw * ch;
-    switch (cw) {
-    case 4:
-        paint_cell<uint32_t, 4>(dst, pitch, mask, ch, fg, bg);
-        break;
-    case 8:
-        paint_cell<uint64_t, 8>(dst, pitch, mask, ch, fg, bg);
-        break;
-    case 16:
-        paint_cell<uint64_t, 16>(dst, pitch, mask, ch, fg, bg);
-        break;
-    default:
-        paint_generic(dst, pitch, mask, cw, ch, fg, bg);
-    }
+void draw_cells(int x1, int y1, int x2, int y2, bool blink_shows_glyph) {
+    const Font *font = screen.font;
+    if (font->cell_width == 4 && font->cell_height == 8)
+        draw_cells<uint32_t, 4, 8>(x1, y1, x2, y2, blink_shows_glyph);
+    else if (font->cell_width == 8 && font->cell_height == 16)
+        draw_cells<uint64_t, 8, 16>(x1, y1, x2, y2, blink_shows_glyph);
+    else if (font->cell_width == 16 && font->cell_height == 32)
+        draw_cells<uint64_t, 16, 32>(x1, y1, x2, y2, blink_shows_glyph);
 }
 
 // Wide enough that x + w cannot overflow for any int corner and size.
@@ -247,9 +237,7 @@ void scr_update_rect(int x, int y, int w, int h) {
     // One reading of the tick counter per update, so a frame never mixes blink phases.
     const bool blink_shows_glyph = (SDL_GetTicks() / blink_period_ms) % 2 == 1;
     SDL_LockSurface(screen.surface);
-    for (int j = y1; j < y2; ++j)
-        for (int i = x1; i < x2; ++i)
-            draw_cell(i, j, blink_shows_glyph);
+    draw_cells(x1, y1, x2, y2, blink_shows_glyph);
     SDL_UnlockSurface(screen.surface);
     present();
 }
