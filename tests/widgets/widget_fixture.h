@@ -23,6 +23,65 @@ inline Window *stand_in_window() {
     return window;
 }
 
+// A test widget kind whose size, selectability and key use are set by the test, and which
+// records what reaches it. It draws its mark over its whole rectangle.
+struct Probe : Widget {
+    unsigned int natural_w = 1;
+    unsigned int natural_h = 1;
+    int can_select = 1;
+    int consumes = 0; // KeyCode it consumes, 0 for none
+    char mark = '#';
+    int focus_changes = 0;
+    int keys_seen = 0;
+    int clicks = 0;
+    KeyCode last_button = 0;
+};
+
+inline const WidgetClass probe_class = {
+    .selectable = [](Widget *widget) { return static_cast<Probe *>(widget)->can_select; },
+    .size_calc =
+        [](Widget *widget) {
+            Probe *probe = static_cast<Probe *>(widget);
+            probe->w = probe->natural_w;
+            probe->h = probe->natural_h;
+        },
+    .draw =
+        [](Widget *widget) {
+            const char mark[2] = {static_cast<Probe *>(widget)->mark, 0};
+            for (unsigned int row = 0; row < widget->h; ++row) {
+                scr_goto(widget->x, widget->y + static_cast<int>(row));
+                for (unsigned int column = 0; column < widget->w; ++column)
+                    scr_draw_string(mark);
+            }
+        },
+    .key_press =
+        [](Widget *widget, KeyCode key) {
+            Probe *probe = static_cast<Probe *>(widget);
+            ++probe->keys_seen;
+            return probe->consumes != 0 && key == probe->consumes ? 1 : 0;
+        },
+    .destroy = [](Widget *) {},
+    .mouse_press =
+        [](Widget *widget, int, int, KeyCode button) {
+            Probe *probe = static_cast<Probe *>(widget);
+            ++probe->clicks;
+            probe->last_button = button;
+        },
+    .layout = nullptr,
+    .focus_change = [](Widget *widget, int) { ++static_cast<Probe *>(widget)->focus_changes; },
+};
+
+inline Probe *probe_new(char mark = '#', unsigned int w = 1, unsigned int h = 1,
+                        int can_select = 1) {
+    Probe *probe = new Probe;
+    ui_widget_init(probe, &probe_class);
+    probe->mark = mark;
+    probe->natural_w = w;
+    probe->natural_h = h;
+    probe->can_select = can_select;
+    return probe;
+}
+
 // Places a widget as a container's layout would, so it can be drawn on its own.
 inline void place_widget(Widget *widget, int x, int y, unsigned int w, unsigned int h) {
     widget->x = x;

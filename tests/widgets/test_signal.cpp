@@ -1,0 +1,138 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/widgets/widget_fixture.h"
+#include "widgets/button.h"
+#include "widgets/widget.h"
+
+namespace {
+
+// Each handler appends its tag to the log it gets as user data.
+struct Call {
+    std::vector<std::string> *log;
+    const char *tag;
+};
+
+void record(Widget *, void *user_data) {
+    Call *call = static_cast<Call *>(user_data);
+    call->log->push_back(call->tag);
+}
+
+void destroy_emitter(Widget *widget, void *) {
+    ui_widget_destroy(widget);
+}
+
+} // namespace
+
+TEST(Signal, HandlersRunInConnectionOrderAndOnlyForTheirName) {
+    std::vector<std::string> log;
+    Call first{&log, "first"}, second{&log, "second"}, other{&log, "other"};
+    Button *button = ui_button_new("OK");
+    ui_signal_connect(button, "pressed", record, &first);
+    ui_signal_connect(button, "changed", record, &other);
+    ui_signal_connect(button, "pressed", record, &second);
+    ui_signal_connect(button, "pressed", record, &first);
+
+    ui_signal_emit(button, "pressed");
+
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "first"}));
+    ui_widget_destroy(button);
+}
+
+TEST(Signal, NamesCompareExactlyAndCaseSensitively) {
+    std::vector<std::string> log;
+    Call call{&log, "pressed"};
+    Button *button = ui_button_new("OK");
+    ui_signal_connect(button, "pressed", record, &call);
+
+    ui_signal_emit(button, "Pressed");
+    ui_signal_emit(button, "press");
+    ui_signal_emit(button, "nothing connected");
+
+    EXPECT_TRUE(log.empty());
+    ui_widget_destroy(button);
+}
+
+TEST(Signal, ConnectionNameIsTheTablesOwnCopy) {
+    std::vector<std::string> log;
+    Call call{&log, "ran"};
+    Button *button = ui_button_new("OK");
+    std::string name = "pressed";
+    ui_signal_connect(button, name.c_str(), record, &call);
+    name = "changed";
+
+    ui_signal_emit(button, "pressed");
+
+    EXPECT_EQ(log, std::vector<std::string>{"ran"});
+    ui_widget_destroy(button);
+}
+
+namespace {
+
+struct Connector {
+    std::vector<std::string> *log;
+    Call late;
+};
+
+void connect_late(Widget *widget, void *user_data) {
+    Connector *connector = static_cast<Connector *>(user_data);
+    connector->log->push_back("connector");
+    // Enough further connections to make the connection array grow while it is walked.
+    for (int i = 0; i < 20; ++i)
+        ui_signal_connect(widget, "unrelated", record, &connector->late);
+    ui_signal_connect(widget, "pressed", record, &connector->late);
+}
+
+} // namespace
+
+TEST(Signal, HandlerConnectedDuringEmissionRunsInTheSameEmission) {
+    std::vector<std::string> log;
+    Connector connector{&log, {&log, "late"}};
+    Call existing{&log, "existing"};
+    Button *button = ui_button_new("OK");
+    ui_signal_connect(button, "pressed", connect_late, &connector);
+    ui_signal_connect(button, "pressed", record, &existing);
+
+    ui_signal_emit(button, "pressed");
+
+    EXPECT_EQ(log, (std::vector<std::string>{"connector", "existing", "late"}));
+    ui_widget_destroy(button);
+}
+
+TEST(Signal, HandlerAfterOneThatDestroysTheEmitterStillRuns) {
+    std::vector<std::string> log;
+    Call before{&log, "before"}, after{&log, "after"};
+    Button *button = ui_button_new("Save");
+    ui_signal_connect(button, "pressed", record, &before);
+    ui_signal_connect(button, "pressed", destroy_emitter, nullptr);
+    ui_signal_connect(button, "pressed", record, &after);
+
+    // The button is gone after this; ASan reports any later use of it or of its table.
+    ui_signal_emit(button, "pressed");
+
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+}
+
+TEST(SignalTable, ReleaseFreesOnlyWhenTheLastHolderLetsGo) {
+    SignalTable *table = ui_signal_table_new();
+    EXPECT_EQ(table->refcount, 1);
+    EXPECT_EQ(table->count, 0);
+
+    ui_signal_table_hold(table);
+    EXPECT_EQ(table->refcount, 2);
+    ui_signal_table_release(table);
+    EXPECT_EQ(table->refcount, 1);
+    ui_signal_table_release(table);
+}
+
+TEST(SignalTable, CountFollowsConnections) {
+    Button *button = ui_button_new("OK");
+    ui_signal_connect(button, "pressed", destroy_emitter, nullptr);
+    ui_signal_connect(button, "closed", destroy_emitter, nullptr);
+
+    EXPECT_EQ(button->signals->count, 2);
+    EXPECT_STREQ(button->signals->connections[1].name, "closed");
+    ui_widget_destroy(button);
+}
