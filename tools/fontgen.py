@@ -189,7 +189,7 @@ def small_glyph(cp, fixed, fixed_height):
         return [rows[r % 2] for r in range(8)]
     if is_stretched(cp):
         return [rows[max(0, min(fixed_height - 1, r - 1))] for r in range(8)]
-    return [[False] * 4] + rows + [[False] * 4] * (8 - fixed_height - 1)
+    return blank(4, 1) + rows + blank(4, 8 - fixed_height - 1)
 
 
 def scale2x(rows):
