@@ -186,9 +186,10 @@ int profile_write_value(const char *section, const char *key, const char *value)
         const std::string_view token = profile_first_token(line.text);
         if (!token.empty() && token == key) {
             edit.end = line.end;
-            const std::string_view current = profile_next_token(token);
-            valueless = current.empty();
-            if (!current.empty() && current == value) {
+            valueless = profile_next_token(token).empty();
+            // The whole value as the reader returns it, so that a value holding a further "="
+            // is not taken for a shorter one.
+            if (!valueless && *value != '\0' && profile_rest_value(token) == value) {
                 std::fclose(file);
                 return 1;
             }
@@ -207,8 +208,9 @@ int profile_write_value(const char *section, const char *key, const char *value)
         std::fclose(file);
         return 0;
     }
-    // A line without a line end before the stretch must not be joined to what follows it.
-    if ((!edit.text.empty() || edit.end > edit.start) && before != '\n' && before != '\r')
+    // A line without a line end before the stretch must not be joined to what follows it. A CR
+    // alone ends no line for the reader, so a line after it would never be found again.
+    if ((!edit.text.empty() || edit.end > edit.start) && before != '\n')
         edit.text.insert(0, "\r\n");
     const int result = apply(file, edit);
     if (valueless && result == 1) rerun();
