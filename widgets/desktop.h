@@ -5,6 +5,8 @@
 
 struct Window;
 
+// The room the stack reserves up front. A further window is still stacked (the stack grows)
+// rather than refused: a window that is not on the stack could never be shown or closed.
 inline constexpr int UI_DESKTOP_MAX_WINDOWS = 128;
 
 void ui_desktop_add_window(Window *window);

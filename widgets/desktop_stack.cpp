@@ -7,8 +7,7 @@
 
 namespace {
 
-// Grows past its reserved room instead of refusing a window: a window that cannot be
-// stacked could never be shown, focused or closed by the user.
+// windows[0] is the bottom window; the vector grows past its reserved room.
 struct DesktopStack {
     std::vector<Window *> windows;
     char *title = nullptr;
