@@ -48,7 +48,9 @@ TEST_P(EntryFieldDraw, ShowsTheValueTheCursorAndBlanksOverTheWidth) {
     char *text = strdup(c.value);
     EntryField *field = ui_entry_field_new_width(&text, c.max_chars, c.display_width);
     if (c.focused) ui_widget_set_focus(field, 1);
-    if (c.editing) ASSERT_EQ(ui_widget_key_press(field, Key::Enter), 1);
+    if (c.editing) {
+        ASSERT_EQ(ui_widget_key_press(field, Key::Enter), 1);
+    }
     place_widget(field, 2, 3, c.w, 1);
 
     ui_widget_draw(field);
