@@ -72,8 +72,16 @@ void BM_PresentFloor(benchmark::State &state) {
 }
 
 // The machine is shared, so each figure is the median of several runs.
-BENCHMARK(BM_UpdateScreen)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_PresentFloor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_UpdateScreen)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PresentFloor)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Keeps each median time per iteration so main can set the update against its floor.
 class RatioReporter : public benchmark::ConsoleReporter {
