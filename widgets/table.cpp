@@ -81,11 +81,6 @@ const WidgetClass ui_table_class = {
     .focus_change = ui_table_class_focus_change,
 };
 
-bool ui_table_cell_holds_widget(const Widget *cell) {
-    return cell && cell != UI_CELL_SPAN_RIGHT && cell != UI_CELL_SPAN_DOWN &&
-           cell != UI_CELL_EMPTY && cell != UI_CELL_ROW_END;
-}
-
 Widget *ui_table_widget_at(const Table *table, int column, int row) {
     if (column < 0 || column >= table->columns || row < 0) return nullptr;
     int index = row * table->columns + column;

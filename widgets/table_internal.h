@@ -5,8 +5,11 @@
 
 #include "widgets/table.h"
 
-// A cell holds a widget when it is neither empty nor an overflow marker.
-bool ui_table_cell_holds_widget(const Widget *cell);
+// A cell holds a widget when it is neither empty nor a marker.
+inline bool ui_table_cell_holds_widget(const Widget *cell) {
+    return cell && cell != UI_CELL_SPAN_RIGHT && cell != UI_CELL_SPAN_DOWN &&
+           cell != UI_CELL_EMPTY && cell != UI_CELL_ROW_END;
+}
 // The widget in cell (column, row), or none for an empty, covered or missing cell.
 Widget *ui_table_widget_at(const Table *table, int column, int row);
 int ui_table_cell_selectable(Table *table, int column, int row);
@@ -23,6 +26,7 @@ TableSpan ui_table_span(const Table *table, int column, int row);
 struct TableSizes {
     std::vector<unsigned int> widths;
     std::vector<unsigned int> heights;
+    std::vector<TableSpan> spans; // by cell index; meaningful for cells that hold widgets
 };
 
 // Sizes every child and derives the column widths and row heights from them.

@@ -46,11 +46,13 @@ void ui_table_compute_sizes(Table *table, TableSizes *sizes) {
     const int columns = table->columns, rows = ui_table_rows(table);
     sizes->widths.assign(columns, 0);
     sizes->heights.assign(rows, 0);
+    sizes->spans.resize(table->cell_count);
     for (int i = 0; i < table->cell_count; ++i) {
         Widget *widget = table->cells[i];
         if (!ui_table_cell_holds_widget(widget)) continue;
         ui_widget_size_calc(widget);
         TableSpan span = ui_table_span(table, i % columns, i / columns);
+        sizes->spans[i] = span;
         if (span.columns == 1 && span.rows == 1) {
             sizes->widths[i % columns] = std::max(sizes->widths[i % columns], widget->w);
             sizes->heights[i / columns] = std::max(sizes->heights[i / columns], widget->h);
@@ -61,7 +63,7 @@ void ui_table_compute_sizes(Table *table, TableSizes *sizes) {
         Widget *widget = table->cells[i];
         if (!ui_table_cell_holds_widget(widget)) continue;
         int column = i % columns, row = i / columns;
-        TableSpan span = ui_table_span(table, column, row);
+        const TableSpan &span = sizes->spans[i];
         unsigned int width = sum(sizes->widths, column, span.columns);
         unsigned int height = sum(sizes->heights, row, span.rows);
         if (width < widget->w) sizes->widths[column] += widget->w - width;
@@ -90,7 +92,7 @@ void ui_table_class_layout(Widget *widget) {
         for (int column = 0; column < columns; ++column) {
             Widget *child = ui_table_widget_at(table, column, row);
             if (child) {
-                TableSpan span = ui_table_span(table, column, row);
+                const TableSpan &span = sizes.spans[row * columns + column];
                 child->w = sum(sizes.widths, column, span.columns);
                 child->h = sum(sizes.heights, row, span.rows);
                 child->x = x + aligned_offset(child, child->w);
