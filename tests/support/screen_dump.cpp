@@ -28,7 +28,9 @@ std::string dump_screen_text(int x0, int y0, int x1, int y1) {
     return out;
 }
 
-std::string dump_screen_text() { return dump_screen_text(0, 0, SCR_COLUMNS, SCR_ROWS); }
+std::string dump_screen_text() {
+    return dump_screen_text(0, 0, SCR_COLUMNS, SCR_ROWS);
+}
 
 std::string dump_screen_row(int y) {
     std::string row = dump_screen_text(0, y, SCR_COLUMNS, y + 1);
@@ -50,7 +52,9 @@ std::string dump_screen_attrs(int x0, int y0, int x1, int y1) {
     return out;
 }
 
-std::string dump_screen_attrs() { return dump_screen_attrs(0, 0, SCR_COLUMNS, SCR_ROWS); }
+std::string dump_screen_attrs() {
+    return dump_screen_attrs(0, 0, SCR_COLUMNS, SCR_ROWS);
+}
 
 std::string screen_lines(const std::vector<std::string> &lines) {
     std::string out;
