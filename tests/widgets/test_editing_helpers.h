@@ -1,6 +1,8 @@
 // Shared pieces of the check box, entry field and conditional widget tests.
 #pragma once
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,4 +45,24 @@ inline void log_change(Widget *, void *name) {
 
 inline void log_changes(Widget *widget, const char *name) {
     ui_signal_connect(widget, "changed", log_change, const_cast<char *>(name));
+}
+
+// Owns a bound heap text the way the application does: malloc'd, replaced by the field.
+struct HeapText {
+    char *text;
+    explicit HeapText(const char *initial) : text(initial ? strdup(initial) : nullptr) {}
+    ~HeapText() { std::free(text); }
+    HeapText(const HeapText &) = delete;
+    HeapText &operator=(const HeapText &) = delete;
+};
+
+// Offers each key to the widget, expecting every one to be consumed.
+inline void press_all(Widget *widget, const std::vector<KeyCode> &keys) {
+    for (KeyCode key : keys)
+        EXPECT_EQ(ui_widget_key_press(widget, key), 1) << "key " << key;
+}
+
+// The KeyCode that typing a code point gives in text input mode.
+inline KeyCode typed(int code_point) {
+    return code_point < 128 ? code_point : code_point + 384;
 }
