@@ -123,7 +123,11 @@ int ui_selectable_never(Widget *) {
 }
 
 char *ui_copy_text(const char *text) {
-    return text ? strdup(text) : nullptr;
+    if (!text) return nullptr;
+    // Out of memory is fatal here as in every constructor: there is no failure result.
+    char *copy = strdup(text);
+    if (!copy) std::abort();
+    return copy;
 }
 
 void ui_replace_text(char **slot, const char *text) {
