@@ -14,6 +14,7 @@
 namespace {
 
 constexpr Uint32 idle_ms = 5000;
+constexpr Uint32 settle_ms = 300;
 
 // One cell that blinks, as an entry field's cursor does while it is being edited.
 void blink_size_calc(Widget *widget) {
@@ -60,6 +61,7 @@ double process_cpu_seconds() {
 
 void run_idle(benchmark::State &state, bool blinking) {
     for (auto _ : state) {
+        state.PauseTiming();
         Window *window = ui_message_box("Idle", "Nothing happens here.");
         if (blinking) {
             auto *cell = new Widget;
@@ -68,8 +70,12 @@ void run_idle(benchmark::State &state, bool blinking) {
         }
         long passes = 0;
         ui_desktop_set_periodic_callback(count_wake, &passes, 0);
+        // Let a real window system deliver the events of a freshly shown window first.
+        ui_desktop_draw();
+        SDL_Delay(settle_ms);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        state.ResumeTiming();
         const double cpu_start = process_cpu_seconds();
         const SDL_TimerID timer = SDL_AddTimer(idle_ms, post_quit, nullptr);
         ui_desktop_main_loop();
