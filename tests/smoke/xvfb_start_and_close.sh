@@ -13,6 +13,9 @@ xvfb=$!
 cleanup() { kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$data"; }
 trap cleanup EXIT
 export DISPLAY=":$display_number"
+# The X11 and D-Bus client libraries keep allocations until the process ends; leaks of our own
+# code are checked by the unit tests under the dummy driver.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 XDG_DATA_HOME="$data" SDL_VIDEODRIVER=x11 "$binary" </dev/null >"$data/out.txt" 2>&1 &
