@@ -20,6 +20,9 @@ void scr_sleep(int milliseconds) {
     }
     if (wait == 0) {
         SDL_WaitEvent(nullptr);
+        // Real video drivers leave their poll marker queued by this wait; the next poll would
+        // read it as an empty queue and the event that woke us would wait one more pass.
+        SDL_FlushEvent(SDL_POLLSENTINEL);
         return;
     }
     const Uint32 start = SDL_GetTicks();
