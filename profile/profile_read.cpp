@@ -17,7 +17,7 @@ namespace {
 void copy_value(std::string_view value, char *buffer, std::size_t size) {
     if (size == 0) return;
     const std::size_t length = value.size() < size - 1 ? value.size() : size - 1;
-    std::memcpy(buffer, value.data(), length);
+    value.copy(buffer, length);
     buffer[length] = '\0';
 }
 
