@@ -19,11 +19,17 @@ std::string_view token_at(const char *from) {
 
 } // namespace
 
-bool profile_next_line(std::FILE *file, ProfileLine &line) {
-    line.start = std::ftell(file);
-    if (std::fgets(line.text, sizeof line.text, file) == nullptr) return false;
-    line.end = std::ftell(file);
-    return true;
+bool profile_next_line(ProfileReader &reader, ProfileLine &line) {
+    std::size_t length = 0;
+    for (int c; length < PROFILE_LINE_MAX && (c = std::getc(reader.file)) != EOF;) {
+        line.text[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    line.text[length] = '\0';
+    line.start = reader.position;
+    reader.position += static_cast<long>(length);
+    line.end = reader.position;
+    return length > 0;
 }
 
 char profile_last_byte(const ProfileLine &line) {
@@ -59,8 +65,8 @@ std::string_view profile_rest_value(std::string_view key) {
     return {value, std::strcspn(value, "\r\n")};
 }
 
-bool profile_find_section(std::FILE *file, std::string_view section, ProfileLine &line) {
-    while (profile_next_line(file, line)) {
+bool profile_find_section(ProfileReader &reader, std::string_view section, ProfileLine &line) {
+    while (profile_next_line(reader, line)) {
         if (profile_is_header(line, section)) return true;
     }
     return false;

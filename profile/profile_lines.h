@@ -14,8 +14,15 @@ struct ProfileLine {
     long end;
 };
 
+// Reads a file from its start, one piece after another. Positions are counted rather than
+// asked of the file, which would cost a system call per line.
+struct ProfileReader {
+    std::FILE *file;
+    long position = 0;
+};
+
 // Reads the next piece; false at the end of the file.
-bool profile_next_line(std::FILE *file, ProfileLine &line);
+bool profile_next_line(ProfileReader &reader, ProfileLine &line);
 
 // The last byte of the piece, NUL bytes included.
 char profile_last_byte(const ProfileLine &line);
@@ -33,4 +40,4 @@ std::string_view profile_next_token(std::string_view previous);
 std::string_view profile_rest_value(std::string_view key);
 
 // Reads pieces up to and including the first header of section; false when there is none.
-bool profile_find_section(std::FILE *file, std::string_view section, ProfileLine &line);
+bool profile_find_section(ProfileReader &reader, std::string_view section, ProfileLine &line);

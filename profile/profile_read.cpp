@@ -22,9 +22,9 @@ void copy_value(std::string_view value, char *buffer, std::size_t size) {
 }
 
 // The value of key in the section that starts after the current position, if there is one.
-bool find_key(std::FILE *file, std::string_view key, char *buffer, std::size_t size) {
+bool find_key(ProfileReader &reader, std::string_view key, char *buffer, std::size_t size) {
     ProfileLine line;
-    while (profile_next_line(file, line) && line.text[0] != '[') {
+    while (profile_next_line(reader, line) && line.text[0] != '[') {
         const std::string_view token = profile_first_token(line.text);
         if (!token.empty() && token == key) {
             copy_value(profile_rest_value(token), buffer, size);
@@ -40,9 +40,10 @@ int profile_read_value(const char *section, const char *key, const char *default
                        char *buffer, std::size_t size) {
     if (section != nullptr && key != nullptr) {
         if (std::FILE *file = std::fopen(profile_path, "rb")) {
+            ProfileReader reader{file};
             ProfileLine header;
-            const bool found =
-                profile_find_section(file, section, header) && find_key(file, key, buffer, size);
+            const bool found = profile_find_section(reader, section, header) &&
+                               find_key(reader, key, buffer, size);
             std::fclose(file);
             if (found) return 1;
         }

@@ -164,8 +164,9 @@ int profile_write_value(const char *section, const char *key, const char *value)
         return 0;
     std::FILE *file = open_for_update();
     if (file == nullptr) return 0;
+    ProfileReader reader{file};
     ProfileLine line;
-    if (!profile_find_section(file, section, line))
+    if (!profile_find_section(reader, section, line))
         return append_section(file, section, key, value);
 
     // p: the end of the section's last non-blank line so far; before: the byte in front of it.
@@ -175,7 +176,7 @@ int profile_write_value(const char *section, const char *key, const char *value)
     bool valueless = false;
     Edit edit;
     edit.end = -1;
-    while (profile_next_line(file, line)) {
+    while (profile_next_line(reader, line)) {
         // The rest of a long line keeps the stretch behind it, so that no line is ever cut.
         const bool continuation = continued;
         continued = !profile_ends_line(line);
