@@ -41,11 +41,14 @@ TEST_F(WindowHelp, F1OpensTheTopWindowsAddressOnlyWhenItHasOne) {
 TEST_F(WindowHelp, ClickOnTheIndicatorColumnsOpensTheAddress) {
     FakeOpener opener;
     Window *window = ui_window_new("Help");
-    ui_window_set_help_address(window, help);
+    // The clicks that must not open anything have an address of their own, so that one
+    // opened by mistake shows in the record instead of passing for the expected call.
+    ui_window_set_help_address(window, u"https://example.org/not-opened");
     events::mouse_click_cell(70, 0);
     dispatch_all();
     events::mouse_click_cell(71, 0, SDL_BUTTON_RIGHT);
     dispatch_all();
+    ui_window_set_help_address(window, help);
     events::mouse_click_cell(71, 0);
     dispatch_all();
 
