@@ -37,7 +37,7 @@ void build_menu(const char *title, int entries, int anchor_x) {
     Window *menu = ui_window_new(title);
     ui_window_set_position(menu, UI_ALIGN_CENTER, 0, anchor_x, 3);
     for (int i = 0; i < entries; ++i) {
-        char label[32];
+        char label[40];
         std::snprintf(label, sizeof label, "Menu entry number %2d     ", i + 1);
         ui_table_add(menu, ui_button_new(label));
     }
