@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string repeat(const std::string &piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
-
 std::string padded(const std::string &text) {
     return text + std::string(80 - text.size(), ' ');
 }

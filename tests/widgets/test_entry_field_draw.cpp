@@ -5,18 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/screen_dump.h"
-#include "tests/widgets/widget_fixture.h"
+#include "tests/widgets/test_window_helpers.h"
 #include "widgets/entry_field.h"
 
 namespace {
-
-std::string repeat(const std::string &piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 // 40 characters, more than a field 35 wide can show.
 const std::string long_value = "C:/Games/Kyvane/Fonts/GeneralMidi_v2.sf2";

@@ -7,6 +7,14 @@
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/toolkit.h"
 
+// The piece written times times over: rows of frame lines, shading and attribute pairs.
+inline std::string repeat(const std::string &piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
 // Counts the "pressed" emissions of the widget it is connected to.
 inline void count_action_press(Widget *, void *count) {
     ++*static_cast<int *>(count);

@@ -1,18 +1,12 @@
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/widgets/test_window_helpers.h"
 
 namespace {
-
-std::string repeat(const char *piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 // A row of the music window at columns 22..59: one background cell, the frame row, then
 // the shadow columns and one more background cell.
@@ -30,6 +24,22 @@ std::string content(const std::string &label) {
 }
 
 const std::string action_row = " ESC=Close " + std::string(7, ' ') + " ENTER=Select ";
+
+// The music window's rows from its top border down to its last content row, then the rows
+// that follow them.
+std::string music_rows(const std::vector<std::string> &below) {
+    std::vector<std::string> rows = {
+        framed(repeat("─", 32), "┌", "┐"),
+        framed(std::string(13, ' ') + "Music" + std::string(14, ' ')),
+        rule(),
+        content("Select the music playback card"),
+        content("General Midi"),
+        content("Sound Blaster"),
+        content("None"),
+    };
+    rows.insert(rows.end(), below.begin(), below.end());
+    return screen_lines(rows);
+}
 
 } // namespace
 
@@ -50,21 +60,13 @@ TEST_F(WindowLayout, DefaultActionsAroundTheCentreAnchor) {
     EXPECT_EQ(window->actions[0]->y, 15);
     EXPECT_EQ(window->actions[2]->x, 42);
     EXPECT_EQ(window->actions[2]->y, 15);
-    EXPECT_EQ(dump_screen_text(22, 6, 60, 18),
-              screen_lines({
-                  repeat("▒", 38),
-                  framed(repeat("─", 32), "┌", "┐"),
-                  framed(std::string(13, ' ') + "Music" + std::string(14, ' ')),
-                  rule(),
-                  content("Select the music playback card"),
-                  content("General Midi"),
-                  content("Sound Blaster"),
-                  content("None"),
-                  rule(),
-                  framed(action_row),
-                  framed(repeat("─", 32), "└", "┘"),
-                  repeat("▒", 38),
-              }));
+    EXPECT_EQ(dump_screen_text(22, 6, 60, 7), screen_lines({repeat("▒", 38)}));
+    EXPECT_EQ(dump_screen_text(22, 7, 60, 18), music_rows({
+                                                   rule(),
+                                                   framed(action_row),
+                                                   framed(repeat("─", 32), "└", "┘"),
+                                                   repeat("▒", 38),
+                                               }));
 }
 
 TEST_F(WindowLayout, PlainFocusedColoursAndShadow) {
@@ -142,17 +144,7 @@ TEST_F(WindowLayout, EmptySlotsLeaveNoActionRowAndNoLine) {
 
     EXPECT_EQ(window->window_h, 8u);
     EXPECT_EQ(window->window_w, 34u);
-    EXPECT_EQ(dump_screen_text(22, 8, 60, 16),
-              screen_lines({
-                  framed(repeat("─", 32), "┌", "┐"),
-                  framed(std::string(13, ' ') + "Music" + std::string(14, ' ')),
-                  rule(),
-                  content("Select the music playback card"),
-                  content("General Midi"),
-                  content("Sound Blaster"),
-                  content("None"),
-                  framed(repeat("─", 32), "└", "┘"),
-              }));
+    EXPECT_EQ(dump_screen_text(22, 8, 60, 16), music_rows({framed(repeat("─", 32), "└", "┘")}));
 }
 
 TEST_F(WindowLayout, UntitledWindowStartsItsContentOnTheTopBorder) {
