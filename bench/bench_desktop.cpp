@@ -1,9 +1,7 @@
 // One full desktop redraw with a realistic stack of windows, against one bare presentation.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <cstdlib>
 
+#include "bench/bench_support.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -58,20 +56,14 @@ BENCHMARK(BM_UpdateScreen);
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!scr_init()) {
-        std::fputs("the text screen did not start\n", stderr);
-        return 1;
-    }
+    if (!bench::start_screen()) return 1;
     ui_desktop_set_title("Kyvane Setup");
     build_panel();
     build_menu("Main Menu", 6, 56);
     build_menu("Select Sound Card", 12, 50);
     ui_message_box("Notice", "The settings were saved.\nPress ESC to go on.");
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::run_benchmarks(argc, argv);
 
     while (Window *top = ui_desktop_top_window())
         ui_window_close(top);

@@ -1,13 +1,9 @@
 // The main loop left alone for five seconds: how often it wakes and how much CPU it burns.
 // The quit request that ends each run is posted from an SDL timer, so no input arrives before.
-#include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "SDL.h"
+#include "bench/bench_support.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -99,14 +95,8 @@ BENCHMARK(BM_IdleMainLoopBlinking)->Iterations(1)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!scr_init()) {
-        std::fputs("the text screen did not start\n", stderr);
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench::start_screen()) return 1;
+    bench::run_benchmarks(argc, argv);
     scr_shutdown();
     return 0;
 }

@@ -4,11 +4,9 @@
 // The table has the shape of the widest window of the utility: one column of 40 rows, with a
 // captioned Separator every ten rows, single-widget rows and indented one-row tables of a
 // label, a short field and a note.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <cstdlib>
 
+#include "bench/bench_support.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -90,17 +88,11 @@ BENCHMARK(BM_UpdateScreen);
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!scr_init()) {
-        std::fputs("the text screen did not start\n", stderr);
-        return 1;
-    }
+    if (!bench::start_screen()) return 1;
     scr_init_clip_area();
     table_window = build_window();
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::run_benchmarks(argc, argv);
 
     ui_window_close(table_window);
     scr_shutdown();
