@@ -90,6 +90,21 @@ TEST(Button, SizeIsTheLabelLengthInCharacters) {
     ui_widget_destroy(button);
 }
 
+TEST(Button, NoneLabelIsTheEmptyLabel) {
+    Button *button = ui_button_new(nullptr);
+    ui_widget_size_calc(button);
+    EXPECT_STREQ(button->label, "");
+    EXPECT_EQ(button->w, 0u);
+
+    ui_button_set_label(button, "OK");
+    ui_button_set_label(button, nullptr);
+    ui_widget_size_calc(button);
+
+    EXPECT_STREQ(button->label, "");
+    EXPECT_EQ(button->w, 0u);
+    ui_widget_destroy(button);
+}
+
 using ButtonDraw = WidgetFixture;
 
 TEST_F(ButtonDraw, FocusedButtonHighlightsItsWholeWidth) {

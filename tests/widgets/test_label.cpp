@@ -56,6 +56,21 @@ TEST(Label, SetTextReplacesTheLines) {
     ui_widget_destroy(label);
 }
 
+TEST(Label, NoneTextIsTheEmptyText) {
+    Label *label = ui_label_new(nullptr);
+    EXPECT_EQ(label->line_count, 1u);
+    EXPECT_STREQ(label->lines[0], "");
+    EXPECT_EQ(label->width, 0u);
+
+    ui_label_set_text(label, "abc");
+    ui_label_set_text(label, nullptr);
+
+    EXPECT_EQ(label->line_count, 1u);
+    EXPECT_STREQ(label->lines[0], "");
+    EXPECT_EQ(label->width, 0u);
+    ui_widget_destroy(label);
+}
+
 using LabelDraw = WidgetFixture;
 
 namespace {

@@ -24,6 +24,16 @@ TEST(Table, NewTableHoldsOnlyItsHeaderRow) {
     ui_widget_destroy(table);
 }
 
+TEST(Table, FewerThanOneColumnMakesOne) {
+    Table *table = ui_table_new(0);
+
+    EXPECT_EQ(table->columns, 1);
+    EXPECT_EQ(describe_cells(table), "s");
+    add_tokens(table, "AB");
+    EXPECT_EQ(describe_cells(table), "s/A/B");
+    ui_widget_destroy(table);
+}
+
 TEST(Table, MarkersAreDistinctAndNeverNone) {
     std::set<Widget *> markers{UI_CELL_EMPTY, UI_CELL_ROW_END, UI_CELL_SPAN_RIGHT,
                                UI_CELL_SPAN_DOWN};
@@ -159,6 +169,17 @@ TEST(Table, ColumnWidthsAreMinimumWidths) {
     EXPECT_EQ(static_cast<Spacer *>(table->cells[0])->width, 4);
     EXPECT_EQ(table->w, 6u + 1 + 2);
     EXPECT_EQ(table->h, 1u);
+    ui_widget_destroy(table);
+}
+
+TEST(Table, ColumnWidthsBeyondTheColumnCountAreIgnored) {
+    Table *table = table_of(2, "AB");
+
+    ui_table_set_column_widths(table, {3, 4, 9});
+    ui_widget_size_calc(table);
+
+    EXPECT_EQ(describe_cells(table), "ss/AB");
+    EXPECT_EQ(table->w, 7u);
     ui_widget_destroy(table);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/widgets/test_table_cells.h"
 #include "widgets/label.h"
 #include "widgets/separator.h"
+#include "widgets/spacer.h"
 #include "widgets/table.h"
 
 using TableDraw = WidgetFixture;
@@ -105,5 +106,29 @@ TEST_F(TableDraw, WideNestedRowWidensTheFirstColumn) {
                                                  " Speed        5 ",
                                                  " Fire    Ctrl   ",
                                              }));
+    ui_widget_destroy(table);
+}
+
+TEST_F(TableDraw, SpacerReservesItsRectangleAndDrawsNothing) {
+    for (int row = 0; row < 5; ++row) {
+        scr_goto(0, row);
+        scr_draw_string("......");
+    }
+    Spacer *spacer = ui_spacer_new(4, 2);
+    Table *table = ui_table_new_with(1, {ui_label_new("ab"), spacer, ui_label_new("cd")});
+    lay_out_at(table, 1, 0, 0);
+
+    ui_widget_draw(table);
+
+    EXPECT_EQ(spacer->w, 4u);
+    EXPECT_EQ(spacer->h, 2u);
+    EXPECT_EQ(ui_widget_key_press(spacer, Key::Enter), 0);
+    EXPECT_EQ(dump_screen_text(0, 0, 6, 5), screen_lines({
+                                                ".ab  .",
+                                                "......",
+                                                "......",
+                                                ".cd  .",
+                                                "......",
+                                            }));
     ui_widget_destroy(table);
 }
