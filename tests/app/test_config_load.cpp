@@ -38,33 +38,33 @@ TEST_F(ConfigFile, MissingFileGivesEveryDefault) {
 
 // Every key a different number, so that a key read into the wrong value shows.
 TEST_F(ConfigFile, EveryKeyReachesItsOwnValue) {
-    load("[Setup]\r\nControl=2\r\nHaptic=0\r\njoy_ipt_MenuNew=1\r\nsys_midi=1\r\n"
-         "winmm_mpu_device=4\r\ncore_dls_synth=0\r\ncore_midi_port=6\r\n"
+    load("[Setup]\r\nControl=2\r\nHaptic=21\r\njoy_ipt_MenuNew=22\r\nsys_midi=23\r\n"
+         "winmm_mpu_device=4\r\ncore_dls_synth=25\r\ncore_midi_port=6\r\n"
          "alsa_output_client=20\r\nalsa_output_port=9\r\nSoundFont=gm.sf2\r\n"
          "[Music]\r\nCardType=8\r\n[SoundFX]\r\nCardType=5\r\n"
-         "[Keyboard]\r\nMoveUp=1\r\nMoveDn=2\r\nMoveLeft=3\r\nMoveRight=4\r\nFire=5\r\n"
-         "FireSp=6\r\nChangeSp=7\r\n"
+         "[Keyboard]\r\nMoveUp=41\r\nMoveDn=42\r\nMoveLeft=43\r\nMoveRight=44\r\nFire=45\r\n"
+         "FireSp=46\r\nChangeSp=47\r\n"
          "[Mouse]\r\nFire=12\r\nFireSp=11\r\nChangeSp=10\r\n"
          "[JoyStick]\r\nFire=15\r\nFireSp=14\r\nChangeSp=13\r\n"
-         "[Video]\r\nfullscreen=1\r\naspect_ratio_correct=0\r\ntxt_fullscreen=1\r\n");
+         "[Video]\r\nfullscreen=31\r\naspect_ratio_correct=32\r\ntxt_fullscreen=33\r\n");
     const SetupConfig &c = setup_config;
     EXPECT_EQ(c.stored_control_type, 2);
     EXPECT_EQ(c.stored_music_card, 8);
     EXPECT_EQ(c.stored_sound_fx_card, 5);
     for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        EXPECT_EQ(c.stored_scan_codes[i], i + 1) << i;
+        EXPECT_EQ(c.stored_scan_codes[i], 41 + i) << i;
     for (int i = 0; i < SETUP_BUTTON_COUNT; ++i) {
         EXPECT_EQ(c.mouse_buttons[i], 12 - i);
         EXPECT_EQ(c.joystick_buttons[i], 15 - i);
     }
-    EXPECT_EQ(c.fullscreen, 1);
-    EXPECT_EQ(c.aspect_ratio_correct, 0);
-    EXPECT_EQ(c.txt_fullscreen, 1);
-    EXPECT_EQ(c.haptic, 0);
-    EXPECT_EQ(c.joy_ipt_menu_new, 1);
-    EXPECT_EQ(c.sys_midi, 1);
+    EXPECT_EQ(c.fullscreen, 31);
+    EXPECT_EQ(c.aspect_ratio_correct, 32);
+    EXPECT_EQ(c.txt_fullscreen, 33);
+    EXPECT_EQ(c.haptic, 21);
+    EXPECT_EQ(c.joy_ipt_menu_new, 22);
+    EXPECT_EQ(c.sys_midi, 23);
     EXPECT_EQ(c.winmm_mpu_device, 4);
-    EXPECT_EQ(c.core_dls_synth, 0);
+    EXPECT_EQ(c.core_dls_synth, 25);
     EXPECT_EQ(c.core_midi_port, 6);
     EXPECT_EQ(c.alsa_output_client, 20);
     EXPECT_EQ(c.alsa_output_port, 9);
