@@ -48,6 +48,9 @@ struct DeviceCase {
         sound_fx_dma = 0, sound_fx_channels = 0;
     const char *section = "";
     const char *lines = "";
+    // The section as the save creates it in a file without it, where the keys stand in the order
+    // of the writes; none when that is the same as lines.
+    const char *new_lines = nullptr;
 };
 
 std::ostream &operator<<(std::ostream &out, const DeviceCase &c) {
@@ -75,6 +78,10 @@ const DeviceCase device_cases[] = {
      .music_card = 3,
      .section = "Music",
      .lines = "Volume=85\r\nCardType=3\r\nBasePort=220\r\nIrq=7\r\nDma=1\r\n"},
+    {.what = "music Pro Audio Spectrum",
+     .music_card = 4,
+     .section = "Music",
+     .lines = "Volume=85\r\nCardType=4\r\nBasePort=220\r\nIrq=7\r\nDma=1\r\n"},
     {.what = "music Sound Blaster AWE 32 on port 220",
      .music_card = 9,
      .music_port = 220,
@@ -86,11 +93,13 @@ const DeviceCase device_cases[] = {
      .lines = "Volume=85\r\nCardType=0\r\n"},
     {.what = "music not chosen",
      .section = "Music",
-     .lines = "Volume=50\r\nCardType=6\r\nBasePort=300\r\nIrq=5\r\nDma=3\r\nMidiPort=300\r\n"},
+     .lines = "Volume=50\r\nCardType=6\r\nBasePort=300\r\nIrq=5\r\nDma=3\r\nMidiPort=300\r\n",
+     .new_lines = "<missing>"},
     {.what = "Sound Blaster with the port window aborted",
      .sound_fx_card = 5,
      .section = "SoundFX",
-     .lines = "Volume=85\r\nCardType=5\r\nBasePort=0\r\nIrq=0\r\nDma=0\r\nChannels=0\r\n"},
+     .lines = "Volume=85\r\nCardType=5\r\nBasePort=0\r\nIrq=0\r\nDma=0\r\nChannels=0\r\n",
+     .new_lines = "Volume=85\r\nCardType=5\r\nChannels=0\r\nBasePort=0\r\nIrq=0\r\nDma=0\r\n"},
     {.what = "Sound Blaster on DMA channel 0",
      .sound_fx_card = 5,
      .sound_fx_port = 220,
@@ -98,12 +107,20 @@ const DeviceCase device_cases[] = {
      .sound_fx_dma = SETUP_CHOSEN_ZERO,
      .sound_fx_channels = 8,
      .section = "SoundFX",
-     .lines = "Volume=85\r\nCardType=5\r\nBasePort=220\r\nIrq=7\r\nDma=0\r\nChannels=8\r\n"},
+     .lines = "Volume=85\r\nCardType=5\r\nBasePort=220\r\nIrq=7\r\nDma=0\r\nChannels=8\r\n",
+     .new_lines = "Volume=85\r\nCardType=5\r\nChannels=8\r\nBasePort=220\r\nIrq=7\r\nDma=0\r\n"},
     {.what = "sound FX General Midi on 330",
      .sound_fx_card = 8,
      .sound_fx_midi_port = 330,
      .section = "SoundFX",
-     .lines = "Volume=85\r\nCardType=8\r\nMidiPort=330\r\nChannels=6\r\n"},
+     .lines = "Volume=85\r\nCardType=8\r\nMidiPort=330\r\nChannels=6\r\n",
+     .new_lines = "Volume=85\r\nCardType=8\r\nChannels=6\r\nMidiPort=330\r\n"},
+    {.what = "Sound Canvas on 330",
+     .sound_fx_card = 7,
+     .sound_fx_midi_port = 330,
+     .section = "SoundFX",
+     .lines = "Volume=85\r\nCardType=7\r\nMidiPort=330\r\nChannels=6\r\n",
+     .new_lines = "Volume=85\r\nCardType=7\r\nChannels=6\r\nMidiPort=330\r\n"},
     {.what = "Pro Audio Spectrum",
      .sound_fx_card = 4,
      .sound_fx_channels = 4,
@@ -113,7 +130,8 @@ const DeviceCase device_cases[] = {
      .sound_fx_card = 3,
      .sound_fx_channels = 8,
      .section = "SoundFX",
-     .lines = "Volume=85\r\nCardType=3\r\nBasePort=220\r\nIrq=7\r\nDma=1\r\nChannels=8\r\n"},
+     .lines = "Volume=85\r\nCardType=3\r\nBasePort=220\r\nIrq=7\r\nDma=1\r\nChannels=8\r\n",
+     .new_lines = "Volume=85\r\nCardType=3\r\nChannels=8\r\nBasePort=220\r\nIrq=7\r\nDma=1\r\n"},
     {.what = "sound FX Adlib",
      .sound_fx_card = 2,
      .section = "SoundFX",
@@ -128,23 +146,36 @@ const DeviceCase device_cases[] = {
      .lines = "Volume=85\r\nCardType=0\r\nChannels=4\r\n"},
 };
 
-class DeviceSave : public ConfigFile, public testing::WithParamInterface<DeviceCase> {};
+class DeviceSave : public ConfigFile, public testing::WithParamInterface<DeviceCase> {
+  protected:
+    // Loads file, makes the case's choices and saves.
+    void save_choices(const std::string &file) {
+        const DeviceCase &c = GetParam();
+        load(file);
+        SetupConfig &config = setup_config;
+        config.music_card = c.music_card;
+        config.music_port = c.music_port;
+        config.music_midi_port = c.music_midi_port;
+        config.sound_fx_card = c.sound_fx_card;
+        config.sound_fx_port = c.sound_fx_port;
+        config.sound_fx_midi_port = c.sound_fx_midi_port;
+        config.sound_fx_irq = c.sound_fx_irq;
+        config.sound_fx_dma = c.sound_fx_dma;
+        config.sound_fx_channels = c.sound_fx_channels;
+        save();
+    }
+};
 
 TEST_P(DeviceSave, WritesTheKeysOfTheChosenDevice) {
+    save_choices(device_file);
+    EXPECT_EQ(escape_bytes(section(GetParam().section)), escape_bytes(GetParam().lines));
+}
+
+TEST_P(DeviceSave, WritesTheKeysInTheOrderOfTheRules) {
     const DeviceCase &c = GetParam();
-    load(device_file);
-    SetupConfig &config = setup_config;
-    config.music_card = c.music_card;
-    config.music_port = c.music_port;
-    config.music_midi_port = c.music_midi_port;
-    config.sound_fx_card = c.sound_fx_card;
-    config.sound_fx_port = c.sound_fx_port;
-    config.sound_fx_midi_port = c.sound_fx_midi_port;
-    config.sound_fx_irq = c.sound_fx_irq;
-    config.sound_fx_dma = c.sound_fx_dma;
-    config.sound_fx_channels = c.sound_fx_channels;
-    save();
-    EXPECT_EQ(escape_bytes(section(c.section)), escape_bytes(c.lines));
+    save_choices("[Setup]\r\nDetail=1\r\n");
+    EXPECT_EQ(escape_bytes(section(c.section)),
+              escape_bytes(c.new_lines != nullptr ? c.new_lines : c.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceSave, testing::ValuesIn(device_cases));
