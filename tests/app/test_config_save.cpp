@@ -41,6 +41,61 @@ TEST_F(ConfigFile, NormalStartWritesOnlyTheSetupAndVideoKeys) {
                            "txt_fullscreen=0\r\n"));
 }
 
+// Every option its own number, saved into an empty file: each key from its own value, in the
+// order of the writes, and no other section.
+TEST_F(ConfigFile, OptionsAreWrittenFromTheirOwnValuesInOrder) {
+    load("");
+    SetupConfig &c = setup_config;
+    c.haptic = 21;
+    c.joy_ipt_menu_new = 22;
+    c.sys_midi = 23;
+    c.winmm_mpu_device = 24;
+    c.core_dls_synth = 25;
+    c.core_midi_port = 26;
+    c.alsa_output_client = 27;
+    c.alsa_output_port = 28;
+    char font[] = "gm.sf2";
+    c.soundfont = font;
+    c.fullscreen = 31;
+    c.aspect_ratio_correct = 32;
+    c.txt_fullscreen = 33;
+    save();
+    EXPECT_EQ(escape_bytes(bytes()),
+              escape_bytes("\r\n[Setup]\r\nDetail=1\r\nHaptic=21\r\njoy_ipt_MenuNew=22\r\n"
+                           "sys_midi=23\r\nwinmm_mpu_device=24\r\ncore_dls_synth=25\r\n"
+                           "core_midi_port=26\r\nalsa_output_client=27\r\nalsa_output_port=28\r\n"
+                           "SoundFont=gm.sf2\r\n"
+                           "\r\n[Video]\r\nfullscreen=31\r\naspect_ratio_correct=32\r\n"
+                           "txt_fullscreen=33\r\n"));
+}
+
+struct ControlCase {
+    int chosen;
+    const char *line;
+};
+
+std::ostream &operator<<(std::ostream &out, const ControlCase &c) {
+    return out << "chosen " << c.chosen;
+}
+
+const ControlCase control_cases[] = {
+    {SETUP_CHOSEN_ZERO, "Control=0"},
+    {1, "Control=1"},
+    {2, "Control=2"},
+};
+
+class ControlSave : public ConfigFile, public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlSave, WritesTheChosenControlTypeAfterDetail) {
+    load("[Setup]\r\nDetail=1\r\nControl=3\r\n");
+    setup_config.control_type = GetParam().chosen;
+    save();
+    const std::string start = "Detail=1\r\n" + std::string(GetParam().line) + "\r\nHaptic=";
+    EXPECT_TRUE(section("Setup").starts_with(start)) << section("Setup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlSave, testing::ValuesIn(control_cases));
+
 struct DeviceCase {
     const char *what;
     int music_card = 0, music_port = 0, music_midi_port = 0;
@@ -188,15 +243,26 @@ TEST_F(ConfigFile, SavedDmaChannelZeroIsHeldAsZero) {
     EXPECT_EQ(setup_config.sound_fx_dma, 0);
 }
 
+const int chosen_scan_codes[SETUP_KEY_COUNT] = {17, 31, 30, 32, 28, 42, 54};
+const char *const chosen_keyboard_lines =
+    "MoveUp=17\r\nMoveDn=31\r\nMoveLeft=30\r\nMoveRight=32\r\n"
+    "Fire=28\r\nFireSp=42\r\nChangeSp=54\r\nMegaFire=54\r\n";
+
 TEST_F(ConfigFile, ChosenKeyboardLayoutIsWrittenWithMegaFire) {
     load("");
     setup_config.write_defaults = 1;
     setup_config.keyboard_accepted = 1;
-    const int codes[SETUP_KEY_COUNT] = {17, 31, 30, 32, 28, 42, 54};
-    std::copy(codes, codes + SETUP_KEY_COUNT, setup_config.save_scan_codes);
+    std::copy(chosen_scan_codes, chosen_scan_codes + SETUP_KEY_COUNT, setup_config.save_scan_codes);
     save();
-    EXPECT_EQ(section("Keyboard"), "MoveUp=17\r\nMoveDn=31\r\nMoveLeft=30\r\nMoveRight=32\r\n"
-                                   "Fire=28\r\nFireSp=42\r\nChangeSp=54\r\nMegaFire=54\r\n");
+    EXPECT_EQ(section("Keyboard"), chosen_keyboard_lines);
+}
+
+TEST_F(ConfigFile, KeyboardLayoutAcceptedOnANormalStartIsWritten) {
+    load("[Keyboard]\r\nMoveUp=72\r\nMoveDn=80\r\n");
+    setup_config.keyboard_accepted = 1;
+    std::copy(chosen_scan_codes, chosen_scan_codes + SETUP_KEY_COUNT, setup_config.save_scan_codes);
+    save();
+    EXPECT_EQ(section("Keyboard"), chosen_keyboard_lines);
 }
 
 TEST_F(ConfigFile, MouseBindingOfMinusOneIsRemoved) {
