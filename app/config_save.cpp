@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdio>
 
 #include "app/config.h"
@@ -138,23 +139,26 @@ void save_sound_fx_keys(SetupConfig &c) {
     }
 }
 
+// The accepted layout, or the defaults when this run writes them; false when neither is written.
+template <std::size_t n>
+bool save_bindings(const char *section, const char *const (&keys)[n], int accepted,
+                   const int (&chosen)[n], const int (&defaults)[n], int write_defaults) {
+    const int *values = accepted ? chosen : write_defaults ? defaults : nullptr;
+    if (values == nullptr) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        write_int(section, keys[i], values[i]);
+    return true;
+}
+
 void save_keyboard_keys(const SetupConfig &c) {
-    const int *codes = c.keyboard_accepted ? c.save_scan_codes
-                       : c.write_defaults  ? setup_default_scan_codes
-                                           : nullptr;
-    if (codes == nullptr) return;
-    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        write_int("Keyboard", setup_keyboard_keys[i], codes[i]);
-    write_text("Keyboard", "MegaFire", "54");
+    if (save_bindings("Keyboard", setup_keyboard_keys, c.keyboard_accepted, c.save_scan_codes,
+                      setup_default_scan_codes, c.write_defaults))
+        write_text("Keyboard", "MegaFire", "54");
 }
 
 void save_mouse_keys(const SetupConfig &c) {
-    const int *buttons = c.mouse_accepted   ? c.mouse_buttons
-                         : c.write_defaults ? setup_default_buttons
-                                            : nullptr;
-    if (buttons == nullptr) return;
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
-        write_int("Mouse", setup_button_keys[i], buttons[i]);
+    save_bindings("Mouse", setup_button_keys, c.mouse_accepted, c.mouse_buttons,
+                  setup_default_buttons, c.write_defaults);
 }
 
 void save_joystick_keys(const SetupConfig &c) {
