@@ -68,6 +68,16 @@ TEST_F(Pointer, UsesThePointerAtTheTimeOfTheCallNotTheEvents) {
     EXPECT_EQ(scr_get_key(), Key::None);
 }
 
+TEST_F(Pointer, MotionKeepsItsPlaceInTheQueueAndReadsThePointerWhenTaken) {
+    events::mouse_move(16, 0);
+    events::key(SDL_SCANCODE_A);
+    events::mouse_move(32, 0);
+    // The first motion comes before the key and already finds the pointer in column 4.
+    EXPECT_EQ(scr_get_key(), Key::PointerMoved);
+    EXPECT_EQ(scr_get_key(), 'a');
+    EXPECT_EQ(scr_get_key(), Key::None);
+}
+
 TEST_F(Pointer, FullscreenMapsTheCentredPicture) {
     restart(nullptr, 1);
     int w = 0, h = 0;

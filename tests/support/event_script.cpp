@@ -1,5 +1,7 @@
 #include "tests/support/event_script.h"
 
+#include <vector>
+
 #include "screen/render.h"
 #include "screen/surface.h"
 
@@ -12,6 +14,21 @@ Uint32 window_id() {
 }
 
 void push(SDL_Event &event) { SDL_PushEvent(&event); }
+
+// Every pending event, in queue order, taken out of the queue.
+std::vector<SDL_Event> take_pending() {
+    SDL_PumpEvents();
+    std::vector<SDL_Event> pending;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        pending.push_back(event);
+    return pending;
+}
+
+void put_back(std::vector<SDL_Event> &pending) {
+    for (SDL_Event &event : pending)
+        SDL_PeepEvents(&event, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
 
 } // namespace
 
@@ -49,11 +66,16 @@ void text(const char *utf8) {
 }
 
 void mouse_move(int x, int y) {
-    if (SDL_Window *window = scr_get_window())
+    if (SDL_Window *window = scr_get_window()) {
+        // The warp may queue a motion event of its own; only that one is dropped, so the
+        // script's earlier events all stay, in their order.
+        std::vector<SDL_Event> earlier = take_pending();
         SDL_WarpMouseInWindow(window, x, y);
-    // The warp may queue its own motion event; drop it so scripts see exactly one.
-    SDL_PumpEvents();
-    SDL_FlushEvent(SDL_MOUSEMOTION);
+        std::vector<SDL_Event> from_warp = take_pending();
+        std::erase_if(from_warp, [](const SDL_Event &e) { return e.type == SDL_MOUSEMOTION; });
+        put_back(earlier);
+        put_back(from_warp);
+    }
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = window_id();
