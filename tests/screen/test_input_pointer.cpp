@@ -141,4 +141,13 @@ TEST_F(Wait, BlinkingCellEndsTheWaitJustAfterThePhaseChanges) {
     }
 }
 
+TEST_F(Wait, BlinkingCellCutsALongerTimedWaitAtThePhaseChange) {
+    scr_get_buffer()[0].attribute = 0x80;
+    const Uint32 phase = SDL_GetTicks() / 250;
+    scr_sleep(10000);
+    const Uint32 now = SDL_GetTicks();
+    EXPECT_GT(now / 250, phase);
+    EXPECT_LT(now - phase * 250, 2 * 250u);
+}
+
 } // namespace
