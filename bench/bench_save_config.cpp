@@ -11,19 +11,9 @@
 
 #include "app/config.h"
 #include "profile/profile.h"
+#include "tests/profile/temp_folder.h"
 
 namespace {
-
-std::string read_file(const char *path) {
-    std::string bytes;
-    if (std::FILE *file = std::fopen(path, "rb")) {
-        char chunk[4096];
-        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-            bytes.append(chunk, n);
-        std::fclose(file);
-    }
-    return bytes;
-}
 
 void write_file(const char *path, const std::string &bytes) {
     if (std::FILE *file = std::fopen(path, "wb")) {
@@ -75,7 +65,7 @@ class SaveBench : public benchmark::Fixture {
         setup_load_config();
         choose_everything();
         setup_save_config(nullptr, nullptr);
-        final_ = read_file(path_.c_str());
+        final_ = read_bytes(path_);
         changed_ = with_every_value_changed(final_);
     }
     void TearDown(benchmark::State &) override {
@@ -97,7 +87,7 @@ BENCHMARK_F(SaveBench, EveryKeyChanges)(benchmark::State &state) {
         state.ResumeTiming();
         setup_save_config(nullptr, nullptr);
     }
-    if (read_file(path_.c_str()) != final_ || setup_last_save_ok() != 1)
+    if (read_bytes(path_) != final_ || setup_last_save_ok() != 1)
         state.SkipWithError("the save did not give the final file");
     state.counters["keys"] = static_cast<double>(std::count(final_.begin(), final_.end(), '='));
     state.counters["bytes"] = static_cast<double>(final_.size());
@@ -106,7 +96,7 @@ BENCHMARK_F(SaveBench, EveryKeyChanges)(benchmark::State &state) {
 BENCHMARK_F(SaveBench, NothingChanges)(benchmark::State &state) {
     for (auto _ : state)
         setup_save_config(nullptr, nullptr);
-    if (read_file(path_.c_str()) != final_ || setup_last_save_ok() != 1)
+    if (read_bytes(path_) != final_ || setup_last_save_ok() != 1)
         state.SkipWithError("the save changed the file");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "profile/profile.h"
+#include "tests/profile/temp_folder.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ void rerun() {
     profile_write_value("Setup", "Detail", "1");
     profile_write_value("Setup", "a", "2");
     profile_write_value("Music", "Volume", "85");
-}
-
-std::string file_bytes() {
-    std::string bytes;
-    if (std::FILE *file = std::fopen(profile_path, "rb")) {
-        char chunk[4096];
-        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-            bytes.append(chunk, n);
-        std::fclose(file);
-    }
-    return bytes;
 }
 
 char folder[] = "/tmp/kyvane-fuzz-XXXXXX";
@@ -85,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (found != 1 || value != buffer) abort();
     // A value of "=" alone reads back, but the next write takes its line for one without value.
     if (value.find_first_not_of('=') == std::string::npos) return 0;
-    const std::string written = file_bytes();
-    if (profile_write_value(section, key, value.c_str()) != 1 || reran || file_bytes() != written)
+    const std::string written = read_bytes(profile_path);
+    if (profile_write_value(section, key, value.c_str()) != 1 || reran ||
+        read_bytes(profile_path) != written)
         abort();
     return 0;
 }
