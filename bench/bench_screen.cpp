@@ -48,27 +48,26 @@ void present_only() {
     SDL_DestroyTexture(texture);
 }
 
-void BM_UpdateScreen(benchmark::State &state) {
+// Times one frame on a screen of mixed glyphs in the benchmark's font; the first update
+// before the loop leaves the surface drawn for a frame that only presents it.
+void time_frames(benchmark::State &state, void (*frame)()) {
     if (!start_screen(state)) return;
     fill_mixed();
+    scr_update_screen();
     for (auto _ : state) {
-        scr_update_screen();
+        frame();
         benchmark::DoNotOptimize(scr_get_surface()->pixels);
     }
     state.SetLabel(scr_current_font()->name);
     scr_shutdown();
 }
 
+void BM_UpdateScreen(benchmark::State &state) {
+    time_frames(state, scr_update_screen);
+}
+
 void BM_PresentFloor(benchmark::State &state) {
-    if (!start_screen(state)) return;
-    fill_mixed();
-    scr_update_screen();
-    for (auto _ : state) {
-        present_only();
-        benchmark::DoNotOptimize(scr_get_surface()->pixels);
-    }
-    state.SetLabel(scr_current_font()->name);
-    scr_shutdown();
+    time_frames(state, present_only);
 }
 
 // The machine is shared, so each figure is the median of several runs.
