@@ -152,9 +152,6 @@ const Font *scr_font_after_output(const Font *font, int window_allows_high_dpi, 
 void scr_set_fullscreen_flag(int on) {
     screen.fullscreen = on;
 }
-int scr_fullscreen_flag() {
-    return screen.fullscreen;
-}
 
 int scr_init() {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return 0;

@@ -34,7 +34,6 @@ const Font *scr_font_after_output(const Font *font, int window_allows_high_dpi, 
                                   int output_w, int output_h);
 
 void scr_set_fullscreen_flag(int on);
-int scr_fullscreen_flag();
 // 1 when ready, 0 when the video subsystem, window or renderer could not be set up.
 int scr_init();
 void scr_shutdown();
