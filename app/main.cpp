@@ -3,4 +3,6 @@
 
 #include "app/entry.h"
 
-int main(int argc, char *argv[]) { return setup_main(argc, argv); }
+int main(int argc, char *argv[]) {
+    return setup_main(argc, argv);
+}

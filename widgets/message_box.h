@@ -6,7 +6,6 @@ struct Window;
 Window *ui_message_box(const char *title, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 // The seven colours of ui_window_new_colored follow the format, then the format's arguments.
-Window *ui_message_box_colored(const char *title, const char *format, int title_fg,
-                               int bg_focused, int bg_unfocused, int fg_focused, int fg_unfocused,
-                               int frame_fg, int separator_fg, ...)
-    __attribute__((format(printf, 2, 10)));
+Window *ui_message_box_colored(const char *title, const char *format, int title_fg, int bg_focused,
+                               int bg_unfocused, int fg_focused, int fg_unfocused, int frame_fg,
+                               int separator_fg, ...) __attribute__((format(printf, 2, 10)));

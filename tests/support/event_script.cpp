@@ -13,7 +13,9 @@ Uint32 window_id() {
     return window ? SDL_GetWindowID(window) : 0;
 }
 
-void push(SDL_Event &event) { SDL_PushEvent(&event); }
+void push(SDL_Event &event) {
+    SDL_PushEvent(&event);
+}
 
 // Every pending event, in queue order, taken out of the queue.
 std::vector<SDL_Event> take_pending() {
@@ -87,8 +89,7 @@ void mouse_move(int x, int y) {
 void mouse_move_to_cell(int column, int row) {
     int w = 0, h = 0, window_w = 0, window_h = 0;
     scr_nominal_size(&w, &h);
-    if (SDL_Window *window = scr_get_window())
-        SDL_GetWindowSize(window, &window_w, &window_h);
+    if (SDL_Window *window = scr_get_window()) SDL_GetWindowSize(window, &window_w, &window_h);
     int ox = (window_w - w) / 2, oy = (window_h - h) / 2;
     int cw = w / SCR_COLUMNS, ch = h / SCR_ROWS;
     mouse_move(ox + column * cw + cw / 2, oy + row * ch + ch / 2);
