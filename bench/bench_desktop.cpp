@@ -48,8 +48,7 @@ void BM_DesktopDraw(benchmark::State &state) {
 BENCHMARK(BM_DesktopDraw);
 
 void BM_UpdateScreen(benchmark::State &state) {
-    for (auto _ : state)
-        scr_update_screen();
+    bench::time_screen_updates(state);
 }
 BENCHMARK(BM_UpdateScreen);
 

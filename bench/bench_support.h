@@ -19,6 +19,12 @@ inline bool start_screen() {
     return false;
 }
 
+// The reference every toolkit figure is set against: one bare presentation of the buffer.
+inline void time_screen_updates(benchmark::State &state) {
+    for (auto _ : state)
+        scr_update_screen();
+}
+
 inline void run_benchmarks(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -80,8 +80,7 @@ BENCHMARK(BM_TableFullPass);
 
 void BM_UpdateScreen(benchmark::State &state) {
     ui_window_draw(table_window);
-    for (auto _ : state)
-        scr_update_screen();
+    bench::time_screen_updates(state);
 }
 BENCHMARK(BM_UpdateScreen);
 
