@@ -3,6 +3,7 @@
 
 #include "app/config.h"
 #include "app/config_keys.h"
+#include "app/devices.h"
 #include "profile/profile.h"
 
 namespace {
@@ -58,14 +59,16 @@ void save_music_keys(const SetupConfig &c) {
         write_text("Music", "Volume", "85");
         write_int("Music", "CardType", m);
     }
-    if (m == 3 || m == 4) {
+    const MusicDevice *device = setup_music_device(m);
+    const MusicCardKeys keys = device ? device->keys : MusicCardKeys::none;
+    if (keys == MusicCardKeys::fixed_port) {
         remove_key("Music", "MidiPort");
         write_text("Music", "BasePort", "220");
         write_text("Music", "Irq", "7");
         write_text("Music", "Dma", "1");
     }
-    if (m == 2) remove_music_card_keys();
-    if (m == SETUP_CHOSEN_ZERO) {
+    if (keys == MusicCardKeys::no_ports) remove_music_card_keys();
+    if (keys == MusicCardKeys::chosen_none) {
         remove_music_card_keys();
         write_text("Music", "Volume", "85");
         write_text("Music", "CardType", "0");
@@ -97,45 +100,49 @@ void save_sound_fx_keys(SetupConfig &c) {
         write_text("SoundFX", "Volume", "85");
         write_int("SoundFX", "CardType", s);
     }
-    if (s == 7 || s == 8) {
+    const SoundFxDevice *device = setup_sound_fx_device(s);
+    if (device == nullptr) return;
+    switch (device->keys) {
+    case SoundFxCardKeys::midi_port:
         remove_key("SoundFX", "BasePort");
         remove_key("SoundFX", "Irq");
         remove_key("SoundFX", "Dma");
         write_text("SoundFX", "Channels", "6");
         write_int("SoundFX", "MidiPort", c.sound_fx_midi_port);
-    }
-    if (s == 5) {
+        break;
+    case SoundFxCardKeys::blaster:
         remove_key("SoundFX", "MidiPort");
         write_int("SoundFX", "Channels", c.sound_fx_channels);
         write_int("SoundFX", "BasePort", c.sound_fx_port);
         write_int("SoundFX", "Irq", c.sound_fx_irq);
         if (c.sound_fx_dma == SETUP_CHOSEN_ZERO) c.sound_fx_dma = 0;
         write_int("SoundFX", "Dma", c.sound_fx_dma);
-    }
-    if (s == 4) {
+        break;
+    case SoundFxCardKeys::channels_only:
         remove_sound_fx_card_keys();
         write_int("SoundFX", "Channels", c.sound_fx_channels);
-    }
-    if (s == 3) {
+        break;
+    case SoundFxCardKeys::fixed_port:
         remove_key("SoundFX", "MidiPort");
         write_int("SoundFX", "Channels", c.sound_fx_channels);
         write_text("SoundFX", "BasePort", "220");
         write_text("SoundFX", "Irq", "7");
         write_text("SoundFX", "Dma", "1");
-    }
-    if (s == 2) {
+        break;
+    case SoundFxCardKeys::adlib:
         remove_sound_fx_card_keys();
         write_text("SoundFX", "Channels", "3");
-    }
-    if (s == 1) {
+        break;
+    case SoundFxCardKeys::speaker:
         remove_sound_fx_card_keys();
         write_text("SoundFX", "Channels", "4");
-    }
-    if (s == SETUP_CHOSEN_ZERO) {
+        break;
+    case SoundFxCardKeys::chosen_none:
         remove_sound_fx_card_keys();
         write_text("SoundFX", "Volume", "85");
         write_text("SoundFX", "CardType", "0");
         write_text("SoundFX", "Channels", "4");
+        break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/config.h"
+#include "app/menus.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -12,13 +13,13 @@ namespace {
 constexpr const char *desktop_banner =
     "Kyvane Setup ver 1.2                              Sound, music & control setup";
 
-// The menus are built in later steps; until then the run shows what exists and leaves
-// SETUP.INI exactly as it was read.
+// The panel lies beneath the menu; a first run starts the guided chain instead of the menu.
 void open_first_windows() {
-    Window *window =
-        ui_message_box("Kyvane Setup", "The setup menus are not part of this build yet.\n"
-                                       "Your settings were read and are left unchanged.");
-    ui_window_set_position(window, 1, 1, 40, 12);
+    setup_open_config_panel();
+    if (setup_config.first_run)
+        setup_controller_type_menu(nullptr, nullptr);
+    else
+        setup_main_menu(nullptr, nullptr);
 }
 
 } // namespace

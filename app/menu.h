@@ -1,0 +1,90 @@
+// The small menu layer that every window of the utility is built from: named colour sets and
+// placements, padded texts, the standard Accept and Abort actions, the error box, and the
+// selection window that nine menus share.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "widgets/widget.h"
+
+struct Window;
+struct KeyAction;
+struct Table;
+
+// The seven colours of ui_window_new_colored, in its argument order.
+struct WindowColors {
+    int title_fg;
+    int bg_focused;
+    int bg_unfocused;
+    int fg_focused;
+    int fg_unfocused;
+    int frame_fg;
+    int separator_fg;
+};
+
+// Dark grey on light grey, never highlighted: the configuration panel.
+inline constexpr WindowColors setup_panel_colors = {8, 7, 7, 8, 8, 8, 7};
+// White on red: errors and missing devices.
+inline constexpr WindowColors setup_error_colors = {15, 4, 4, 15, 15, 15, 15};
+// Blue on light grey: the boxes that wait for a key or a button.
+inline constexpr WindowColors setup_capture_colors = {1, 7, 7, 1, 1, 1, 1};
+
+// A window centred horizontally on column, its top edge on row.
+struct Placement {
+    int column;
+    int row;
+};
+
+void setup_place(Window *window, Placement placement);
+
+// text followed by blanks up to width characters; a longer text stays whole.
+std::string setup_pad(const char *text, std::size_t width);
+
+Window *setup_new_window(const char *title, std::size_t title_width);
+Window *setup_new_colored_window(const char *title, const WindowColors &colors);
+
+// The handlers that every menu connects to its key actions; user data is the window.
+void setup_feed_enter(Widget *widget, void *window);
+void setup_close_window(Widget *widget, void *window);
+
+// Accept (ENTER) feeds ENTER to the window, Abort (ESC) closes it; both get their help texts.
+KeyAction *setup_new_accept_action(Window *window);
+KeyAction *setup_new_abort_action(Window *window);
+// Abort in the left slot, Accept in the right one.
+void setup_set_menu_actions(Window *window, KeyAction *abort, KeyAction *accept);
+
+// Keeps the main menu drawn as focused beneath a new window, once it exists.
+void setup_keep_main_menu_focus();
+
+// A message box in the error colours at the default placement, closed by its one Abort action.
+Window *setup_error_box(const char *title, const char *message);
+
+// One entry of a selection window. The entry text is shown padded and handed to the handlers.
+struct MenuEntry {
+    const char *text;
+    int value;                       // compared with the current value for the preselection
+    const char *help = nullptr;      // none: the menu's help prefix and the entry text
+    SignalHandler handler = nullptr; // none: the menu's setter
+    SignalHandler next = nullptr;    // none: the menu's next window, if any
+    const char *name = nullptr;      // handed to the handler; none: the entry text
+};
+
+struct SelectionMenu {
+    const char *title = nullptr;
+    std::size_t width = 0; // of the title and of every entry label
+    Placement placement = {40, 12};
+    std::span<const MenuEntry> entries;
+    const int *current = nullptr; // none: nothing to preselect by
+    int default_value = 0;        // selected when no entry has the current value
+    const char *help_prefix = nullptr;
+    SignalHandler setter = nullptr;
+    SignalHandler next = nullptr;
+    // Run on Abort during the first run, after the window has closed; also on every entry
+    // when first_run_exit_on_entries is set.
+    SignalHandler first_run_exit = nullptr;
+    bool first_run_exit_on_entries = false;
+};
+
+Window *setup_open_selection_menu(const SelectionMenu &menu);

@@ -1,0 +1,25 @@
+// The I/O and MIDI port entries that the music and the sound FX chains share. A port is held
+// as its three hexadecimal digits read as a decimal number.
+#pragma once
+
+#include "app/menu.h"
+
+inline constexpr MenuEntry setup_base_port_entries[] = {
+    {"210", 210}, {"220", 220}, {"230", 230}, {"240", 240},
+    {"250", 250}, {"260", 260}, {"280", 280},
+};
+inline constexpr int setup_default_base_port = 220;
+inline constexpr const char *setup_base_port_help = " Sets PORT address to ";
+
+inline constexpr MenuEntry setup_midi_port_entries[] = {
+    {"220", 220}, {"230", 230}, {"240", 240}, {"250", 250}, {"300", 300}, {"320", 320},
+    {"330", 330}, {"332", 332}, {"334", 334}, {"336", 336}, {"340", 340}, {"360", 360},
+};
+inline constexpr int setup_default_midi_port = 330;
+inline constexpr const char *setup_midi_port_help = " Sets Midi port to ";
+
+// The card-setting windows share this width for their titles and entries.
+inline constexpr std::size_t setup_card_menu_width = 27;
+
+// Sets *value from the entry whose text equals text exactly; any other text changes nothing.
+void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value);
