@@ -1,0 +1,103 @@
+// One whole run of the utility under the dummy video driver: a fresh preference folder, the
+// configuration, the desktop and the input state reset around every test, and the real program
+// entry driven by steps that run once per pass of the main loop.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SDL.h"
+#include "app/config.h"
+#include "app/entry.h"
+#include "profile/profile.h"
+#include "tests/profile/temp_folder.h"
+#include "tests/support/event_script.h"
+#include "tests/support/screen_dump.h"
+#include "tests/support/screen_fixture.h"
+#include "widgets/desktop.h"
+#include "widgets/window.h"
+
+using AppStep = std::function<void()>;
+
+class AppSession : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(data_.path().empty());
+        setup_config = SetupConfig{};
+        reset_desktop();
+    }
+
+    void TearDown() override {
+        reset_desktop();
+        profile_set_rerun(nullptr);
+        setup_config = SetupConfig{};
+    }
+
+    std::string folder() const { return data_.file("Kyvane"); }
+    std::string settings_path() const { return data_.file("Kyvane/SETUP.INI"); }
+
+    void write_settings(const std::string &bytes) const {
+        std::filesystem::create_directories(folder());
+        write_bytes(settings_path(), bytes);
+    }
+    std::string settings() const { return read_bytes(settings_path()); }
+    bool settings_exist() const { return std::filesystem::exists(settings_path()); }
+
+    // Runs the program entry. Each step runs after a pass has drawn the screen, so it sees what
+    // the previous step's input did; the events it pushes are handled by the next pass. When
+    // the steps run out before the program ends, the windows are closed and ran_out() is true.
+    int run(std::vector<AppStep> steps) {
+        steps_ = std::move(steps);
+        next_ = 0;
+        ran_out_ = false;
+        ui_desktop_set_periodic_callback(run_step, this, 1);
+        char name[] = "kyvane-setup";
+        char *argv[] = {name, nullptr};
+        const int status = setup_main(1, argv);
+        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
+        return status;
+    }
+    bool ran_out() const { return ran_out_; }
+
+    // Steps that press one key each.
+    static AppStep press(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
+        return [=] { events::key(scancode, mod); };
+    }
+    static std::vector<AppStep> presses(std::initializer_list<SDL_Scancode> keys) {
+        std::vector<AppStep> steps;
+        for (SDL_Scancode key : keys)
+            steps.push_back(press(key));
+        return steps;
+    }
+
+  private:
+    static void run_step(void *session_data) {
+        auto *session = static_cast<AppSession *>(session_data);
+        if (session->next_ < session->steps_.size()) {
+            session->steps_[session->next_++]();
+            return;
+        }
+        session->ran_out_ = true;
+        while (Window *top = ui_desktop_top_window())
+            ui_window_close(top);
+    }
+
+    static void reset_desktop() {
+        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
+        while (Window *top = ui_desktop_top_window())
+            ui_window_close(top);
+        ui_desktop_set_status(nullptr);
+        SDL_SetModState(KMOD_NONE);
+    }
+
+    TempFolder data_;
+    ScopedEnv data_home_{"XDG_DATA_HOME", data_.path().c_str()};
+    ScopedEnv font_{"TEXTSCREEN_FONT", nullptr};
+    std::vector<AppStep> steps_;
+    std::size_t next_ = 0;
+    bool ran_out_ = false;
+};
