@@ -60,12 +60,13 @@ void scr_restore_colors(const SavedColors *saved) {
 // A cursor off the screen writes no cell and never scrolls: the glyph is dropped and the
 // cursor moves on as it would on the screen. Below the last row a new line keeps the row.
 void scr_new_line() {
+    const bool off_screen = !on_screen(console.x, console.y);
     console.x = 0;
     if (console.y < SCR_ROWS - 1) {
         ++console.y;
         return;
     }
-    if (console.y > SCR_ROWS - 1) return;
+    if (off_screen) return;
     ScreenBuffer buffer = scr_get_buffer();
     if (!buffer) return;
     std::memmove(buffer, buffer + SCR_COLUMNS, sizeof(ScreenCell) * SCR_COLUMNS * (SCR_ROWS - 1));

@@ -26,6 +26,8 @@ int scr_modifier_held(int which);
 void scr_get_mouse_cell(int *x, int *y);
 // 1 when the pointer is over another cell than last reported, remembering the new cell.
 int scr_mouse_cell_changed();
+// Room for any key name the drawers show, terminator included.
+inline constexpr size_t SCR_KEY_NAME_SIZE = 10;
 void scr_key_name(KeyCode key, char *buffer, size_t size);
 // The untranslated name: SDL's for the key's scancode when short and drawable, else the table's.
 const char *scr_lookup_key_name(KeyCode key);

@@ -3,20 +3,14 @@
 #include "screen/render.h"
 #include "screen/surface.h"
 
-namespace {
-
-constexpr Uint32 blink_period_ms = 250;
-
-} // namespace
-
 void scr_sleep(int milliseconds) {
     if (milliseconds < 0) return;
     Uint32 wait = static_cast<Uint32>(milliseconds);
     if (scr_any_blinking()) {
         // Wake 1 ms after the blink phase changes, so the next redraw shows the new phase.
-        const Uint32 into_phase = SDL_GetTicks() % blink_period_ms;
-        if (wait == 0 || wait > blink_period_ms - into_phase)
-            wait = blink_period_ms + 1 - into_phase;
+        const Uint32 into_phase = SDL_GetTicks() % SCR_BLINK_PERIOD_MS;
+        if (wait == 0 || wait > SCR_BLINK_PERIOD_MS - into_phase)
+            wait = SCR_BLINK_PERIOD_MS + 1 - into_phase;
     }
     if (wait == 0) {
         SDL_WaitEvent(nullptr);

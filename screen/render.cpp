@@ -17,8 +17,6 @@ constexpr SDL_Color text_palette[16] = {
     {254, 84, 84, 255}, {254, 84, 254, 255}, {254, 254, 84, 255}, {254, 254, 254, 255},
 };
 
-constexpr int blink_period_ms = 250;
-
 struct Screen {
     const Font *font = nullptr;
     SDL_Window *window = nullptr;
@@ -232,7 +230,7 @@ void scr_update_rect(int x, int y, int w, int h) {
     const int x1 = clamp(x, 0, SCR_COLUMNS), x2 = clamp(0LL + x + w, 0, SCR_COLUMNS);
     const int y1 = clamp(y, 0, SCR_ROWS), y2 = clamp(0LL + y + h, 0, SCR_ROWS);
     // One reading of the tick counter per update, so a frame never mixes blink phases.
-    const bool blink_shows_glyph = (SDL_GetTicks() / blink_period_ms) % 2 == 1;
+    const bool blink_shows_glyph = (SDL_GetTicks() / SCR_BLINK_PERIOD_MS) % 2 == 1;
     SDL_LockSurface(screen.surface);
     draw_cells(x1, y1, x2, y2, blink_shows_glyph);
     SDL_UnlockSurface(screen.surface);

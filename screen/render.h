@@ -47,4 +47,6 @@ void scr_nominal_size(int *w, int *h);
 void scr_set_palette_entry(int index, int red, int green, int blue);
 void scr_update_rect(int x, int y, int w, int h);
 void scr_update_screen();
+// Blinking cells change phase at every multiple of this many milliseconds.
+inline constexpr unsigned int SCR_BLINK_PERIOD_MS = 250;
 int scr_any_blinking();

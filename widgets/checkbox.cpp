@@ -63,7 +63,7 @@ void checkbox_mouse_press(Widget *widget, int, int, KeyCode button) {
 CheckBox *checkbox_create(const char *label, int *variable, int inverted) {
     CheckBox *box = new CheckBox;
     ui_widget_init(box, &ui_checkbox_class);
-    box->label = ui_copy_text(label);
+    box->label = ui_copy_text(label ? label : "");
     box->variable = variable;
     box->inverted = inverted;
     return box;

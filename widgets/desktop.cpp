@@ -20,7 +20,6 @@ constexpr uint8_t line_attribute = 0x70;
 constexpr int status_row = SCR_ROWS - 1;
 // The help indicator takes the title line's columns from here on.
 constexpr int help_column = 71;
-constexpr size_t key_name_size = 10;
 
 int pointer_on_help_indicator() {
     int column = 0, row = 0;
@@ -60,7 +59,7 @@ void draw_status_line() {
 }
 
 void ui_desktop_draw_help_indicator() {
-    char name[key_name_size];
+    char name[SCR_KEY_NAME_SIZE];
     scr_key_name(Key::F1, name, sizeof name);
     const int over = pointer_on_help_indicator();
     scr_set_bg(over ? Color::Black : Color::LightGrey, 0);

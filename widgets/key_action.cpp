@@ -8,7 +8,6 @@
 namespace {
 
 // Key names are short; the buffer matches the one the help indicator uses.
-constexpr size_t key_name_size = 10;
 
 KeyCode fold_case(KeyCode key) {
     return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
@@ -16,7 +15,7 @@ KeyCode fold_case(KeyCode key) {
 
 void key_action_size_calc(Widget *widget) {
     auto *action = static_cast<KeyAction *>(widget);
-    char name[key_name_size];
+    char name[SCR_KEY_NAME_SIZE];
     scr_key_name(action->key, name, sizeof name);
     // A blank before, the equals sign and a blank after.
     widget->w =
@@ -26,7 +25,7 @@ void key_action_size_calc(Widget *widget) {
 
 void key_action_draw(Widget *widget) {
     auto *action = static_cast<KeyAction *>(widget);
-    char name[key_name_size];
+    char name[SCR_KEY_NAME_SIZE];
     scr_key_name(action->key, name, sizeof name);
     int hovered = ui_widget_hovered(widget);
     ui_widget_prepare_draw(widget);

@@ -2,7 +2,8 @@
 #include "widgets/window.h"
 
 void ui_open_address(const char16_t *address) {
-    if (!address) return;
+    // An empty address names nothing to open.
+    if (!address || !address[0]) return;
     size_t length = 0;
     while (address[length])
         ++length;

@@ -82,11 +82,12 @@ void ui_window_close(Window *window) {
     // Handlers see the window complete and still on the desktop.
     ui_signal_emit(window, "closed");
     ui_desktop_remove_window(window);
-    std::free(window->title);
-    window->title = nullptr;
-    for (Widget *&action : window->actions) {
-        if (action) ui_widget_destroy(action);
-        action = nullptr;
-    }
     ui_widget_destroy(window);
+}
+
+// Here rather than in ui_window_close, so that a window freed on any route releases them.
+Window::~Window() {
+    std::free(title);
+    for (Widget *action : actions)
+        if (action) ui_widget_destroy(action);
 }

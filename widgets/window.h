@@ -33,6 +33,8 @@ struct Window : Table {
     int frame_fg = 0;
     int separator_fg = 0;
     int colored = 0;
+
+    ~Window() override;
 };
 
 Window *ui_window_new(const char *title);

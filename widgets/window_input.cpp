@@ -35,13 +35,14 @@ int ui_window_mouse_press(Window *window, KeyCode button) {
         ui_widget_mouse_press(window, column, row, button);
         return 1;
     }
-    for (Widget *action : window->actions) {
-        if (!action || !contains_cell(action, column, row)) continue;
+    for (Widget *&slot : window->actions) {
+        if (!slot || !contains_cell(slot, column, row)) continue;
         // Losing and regaining the focus makes a field being edited commit before the action.
         const int focused = window->focused;
         ui_widget_set_focus(window, 0);
         ui_widget_set_focus(window, focused);
-        ui_widget_mouse_press(action, column, row, button);
+        // A "changed" handler of that commit may have replaced the action in this slot.
+        if (slot) ui_widget_mouse_press(slot, column, row, button);
         return 1;
     }
     return 0;

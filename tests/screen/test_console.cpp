@@ -86,6 +86,15 @@ TEST_F(Console, LineFeedOnTheLastRowScrolls) {
     EXPECT_EQ(cursor(), std::make_pair(0, 24));
 }
 
+TEST_F(Console, LineFeedRightOfTheLastRowScrollsNothing) {
+    fill_rows_with_letters();
+    const std::string before = dump_screen_text();
+    scr_goto(80, 24);
+    scr_put_char('\n');
+    EXPECT_EQ(dump_screen_text(), before);
+    EXPECT_EQ(cursor(), std::make_pair(0, 24));
+}
+
 TEST_F(Console, ClearFillsBlanksInTheCurrentColoursAndHomesTheCursor) {
     fill_rows_with_letters();
     scr_set_fg(Color::White);
@@ -141,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OffScreenCase{79, -1, 0, 0}, OffScreenCase{0, 25, 1, 25},
                       // Below the screen a new line neither scrolls nor moves further down.
                       OffScreenCase{79, 25, 0, 25}, OffScreenCase{INT_MAX, INT_MAX, 0, INT_MAX},
+                      // Right of the last row: the wrap keeps the row and scrolls nothing.
+                      OffScreenCase{80, 24, 0, 24},
                       OffScreenCase{INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN}));
 
 TEST_F(Console, LongLineBelowTheScreenLeavesTheBufferAlone) {

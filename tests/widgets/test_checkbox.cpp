@@ -40,6 +40,14 @@ TEST_F(CheckBoxes, FullscreenIsFifteenCellsWide) {
     ui_widget_destroy(box);
 }
 
+TEST_F(CheckBoxes, NoLabelIsTheEmptyLabel) {
+    int value = 1;
+    CheckBox *box = ui_checkbox_new(nullptr, &value);
+    ui_widget_size_calc(box);
+    EXPECT_EQ(box->w, 5u);
+    ui_widget_destroy(box);
+}
+
 // Only the label takes the focus colours; the box keeps the container's background.
 TEST_P(CheckBoxLook, BoxThenLabelWithOneTrailingBlank) {
     const LookCase &c = GetParam();

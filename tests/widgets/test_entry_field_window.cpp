@@ -183,3 +183,26 @@ TEST_F(EntryFieldWindow, LongFileNameScrollsBehindTheGuillemet) {
     EXPECT_EQ(std::string(sound_font), value + "éx");
     EXPECT_EQ(change_log(), Log{"font"});
 }
+
+namespace {
+
+// A "changed" handler that puts a fresh action into the centre slot, freeing the old one.
+void replace_centre_action(Widget *widget, void *) {
+    Window *window = static_cast<Window *>(widget->parent->parent);
+    KeyAction *fresh = ui_key_action_new(Key::F10, "Accept");
+    ui_signal_connect(fresh, "pressed", log_change, const_cast<char *>("fresh"));
+    ui_window_set_action(window, 1, fresh);
+}
+
+} // namespace
+
+TEST_F(EntryFieldWindow, CommitThatReplacesTheClickedActionPressesTheNewOne) {
+    ui_signal_connect(device, "changed", replace_centre_action, nullptr);
+    events::key(SDL_SCANCODE_RETURN);
+    type_text("8");
+    events::mouse_click_cell(accept->x + 1, accept->y);
+    run_pushed_events();
+
+    EXPECT_EQ(change_log(), (Log{"device", "fresh"}));
+    EXPECT_EQ(device_value, 8);
+}
