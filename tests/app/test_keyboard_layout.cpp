@@ -22,12 +22,9 @@ std::string saved_keys(int up, int fire, int change_special) {
            "\nFireSp=56\nChangeSp=" + std::to_string(change_special) + "\nMegaFire=54\n";
 }
 
-// The binding shown in a row, without the blanks that pad it.
+// The binding shown in a row.
 Script &binding_shot(Script &script, std::string &into, int row) {
-    return script.then([&into, row] {
-        into = dump_screen_text(binding_left, row, binding_right, row + 1);
-        into.erase(into.find_last_not_of(" \n") + 1);
-    });
+    return script.text_at(into, binding_left, row, binding_right);
 }
 
 } // namespace

@@ -44,18 +44,31 @@ class Script {
                  int y1 = SCR_ROWS) {
         return then([&into, x0, y0, x1, y1] { into = dump_screen_text(x0, y0, x1, y1); });
     }
+    // The text in columns x0..x1-1 of one row, without the blanks that pad it.
+    Script &text_at(std::string &into, int x0, int y, int x1) {
+        return then([&into, x0, y, x1] {
+            into = dump_screen_text(x0, y, x1, y + 1);
+            into.erase(into.find_last_not_of(" \n") + 1);
+        });
+    }
     // Typed characters, one text event each, as an entry field being edited takes them.
     Script &typed(const char *text) {
         for (const char *c = text; *c != 0; ++c)
             then([character = std::string(1, *c)] { events::text(character.c_str()); });
         return *this;
     }
+    // A click on a screen cell. The pointer's move ends one pass of the main loop, so the
+    // button is handled in the pass after it.
+    Script &click(int column, int row, Uint8 button = SDL_BUTTON_LEFT) {
+        return then([=] { events::mouse_click_cell(column, row, button); }).then([] {});
+    }
     // A left click on the centre of a window action of the top window.
     Script &click_action(int slot) {
-        return then([slot] {
+        then([slot] {
             const Widget *action = ui_desktop_top_window()->actions[slot];
             events::mouse_click_cell(action->x + static_cast<int>(action->w) / 2, action->y);
         });
+        return then([] {});
     }
 
     // From the main menu on a normal start ("Select Music Card" selected).
