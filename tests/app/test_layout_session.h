@@ -44,6 +44,15 @@ class Script {
                  int y1 = SCR_ROWS) {
         return then([&into, x0, y0, x1, y1] { into = dump_screen_text(x0, y0, x1, y1); });
     }
+    // The top window with its frame, as the previous step's input left it.
+    Script &top_window_shot(std::string &into) {
+        return then([&into] {
+            const Window *top = ui_desktop_top_window();
+            into = dump_screen_text(top->window_x, top->window_y,
+                                    top->window_x + static_cast<int>(top->window_w),
+                                    top->window_y + static_cast<int>(top->window_h));
+        });
+    }
     // The text in columns x0..x1-1 of one row, without the blanks that pad it.
     Script &text_at(std::string &into, int x0, int y, int x1) {
         return then([&into, x0, y, x1] {
