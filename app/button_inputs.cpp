@@ -97,8 +97,7 @@ int setup_joystick_event_hook(SDL_Event *event, void *data) {
     SetupConfig &c = setup_config;
     const int button = event->jbutton.button;
     if (input->check_duplicates == 1)
-        for (int &binding : c.joystick_buttons)
-            if (binding == button) binding = -1;
+        setup_clear_other_bindings(c.joystick_buttons, input->variable, button, -1);
     *input->variable = button;
     // A cleared duplicate keeps its button to save; only a capture changes one.
     const auto control = input->variable - c.joystick_buttons;

@@ -80,10 +80,17 @@ const char *setup_row_help(std::span<const LayoutRow> rows, const char *label) {
     return nullptr;
 }
 
-void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help) {
+void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help,
+                           SignalHandler on_set) {
     ui_table_add(window, label);
     ui_table_add(window, input);
+    if (on_set) ui_signal_connect(input, "set", on_set, input->variable);
     if (help) ui_widget_set_help_text(input, help);
+}
+
+void setup_clear_other_bindings(std::span<int> bindings, const int *own, int value, int cleared) {
+    for (int &binding : bindings)
+        if (&binding != own && binding == value) binding = cleared;
 }
 
 void setup_set_layout_actions(Window *window, SignalHandler accept) {

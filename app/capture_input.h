@@ -70,8 +70,13 @@ struct LayoutRow {
 };
 // The help text of the row whose label is exactly label; none for an unknown label.
 const char *setup_row_help(std::span<const LayoutRow> rows, const char *label);
-// Appends the label and the input to the window; the input gets the help text, if any.
-void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help);
+// Appends the label and the input to the window; the input gets the help text, if any, and
+// on_set, if any, as its "set" handler with the binding as user data.
+void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help,
+                           SignalHandler on_set);
+
+// Every binding but own that holds value becomes cleared.
+void setup_clear_other_bindings(std::span<int> bindings, const int *own, int value, int cleared);
 
 // A layout window's actions: Abort (ESC) left, Select (ENTER) centre, and Accept (F10) right,
 // which closes the window and then runs accept.

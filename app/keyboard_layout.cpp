@@ -43,18 +43,16 @@ void add_group(Window *window, const char *caption, int height, int first, int e
 } // namespace
 
 void setup_add_key_row(Window *window, const char *label, int *binding) {
-    KeyInput *input = setup_key_input_new(binding);
-    Label *caption = ui_label_new_indented(setup_pad(label, label_width).c_str());
-    setup_add_capture_row(window, caption, input, setup_row_help(key_rows, label));
-    ui_signal_connect(input, "set", setup_clear_duplicate_keys, binding);
+    setup_add_capture_row(window, ui_label_new_indented(setup_pad(label, label_width).c_str()),
+                          setup_key_input_new(binding), setup_row_help(key_rows, label),
+                          setup_clear_duplicate_keys);
 }
 
 void setup_clear_duplicate_keys(Widget *, void *binding) {
-    KeyCode *codes = setup_config.key_codes;
+    std::span<KeyCode> codes = setup_config.key_codes;
     auto *own = static_cast<KeyCode *>(binding);
-    if (own < codes || own >= codes + SETUP_KEY_COUNT) return;
-    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        if (&codes[i] != own && codes[i] == *own) codes[i] = 0;
+    if (own < codes.data() || own >= codes.data() + codes.size()) return;
+    setup_clear_other_bindings(codes, own, *own, 0);
 }
 
 // A KeyCode that no scan code gives (Num Lock) keeps the scan code of the last accept.

@@ -54,16 +54,14 @@ int check_buttons(const int (&buttons)[SETUP_BUTTON_COUNT], int last, const char
 } // namespace
 
 void setup_add_mouse_row(Window *window, const char *label, int *binding) {
-    MouseInput *input = setup_mouse_input_new(binding);
-    Label *caption = ui_label_new(setup_pad(label, mouse_label_width).c_str());
-    setup_add_capture_row(window, caption, input, setup_row_help(mouse_rows, label));
-    ui_signal_connect(input, "set", setup_clear_duplicate_buttons, binding);
+    setup_add_capture_row(window, ui_label_new(setup_pad(label, mouse_label_width).c_str()),
+                          setup_mouse_input_new(binding), setup_row_help(mouse_rows, label),
+                          setup_clear_duplicate_buttons);
 }
 
 void setup_clear_duplicate_buttons(Widget *, void *binding) {
     auto *own = static_cast<int *>(binding);
-    for (int &other : setup_config.mouse_buttons)
-        if (&other != own && other == *own) other = -1;
+    setup_clear_other_bindings(setup_config.mouse_buttons, own, *own, -1);
 }
 
 void setup_mouse_accept(Widget *, void *) {
@@ -81,9 +79,10 @@ void setup_mouse_layout_menu(Widget *, void *) {
 }
 
 void setup_add_joystick_row(Window *window, const char *label, int *binding) {
-    JoystickInput *input = setup_joystick_input_new(binding);
-    Label *caption = ui_label_new(setup_pad(label, joystick_label_width).c_str());
-    setup_add_capture_row(window, caption, input, setup_row_help(joystick_rows, label));
+    // The hook clears joystick duplicates itself, so the input has no "set" handler.
+    setup_add_capture_row(window, ui_label_new(setup_pad(label, joystick_label_width).c_str()),
+                          setup_joystick_input_new(binding), setup_row_help(joystick_rows, label),
+                          nullptr);
 }
 
 void setup_joystick_accept(Widget *, void *) {

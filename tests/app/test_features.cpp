@@ -122,7 +122,7 @@ std::ostream &operator<<(std::ostream &out, const FieldEdit &c) {
     return out << c.name;
 }
 
-class FieldEdits : public AdditionalFeatures, public testing::WithParamInterface<FieldEdit> {};
+using FieldEdits = LayoutCases<FieldEdit>;
 
 TEST_P(FieldEdits, TypedValueReachesTheSave) {
     const FieldEdit &c = GetParam();
@@ -146,9 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldEdits,
                              // -1 is written as the empty value, which removes the key.
                              FieldEdit{"AlsaClientMinusOneRemovesTheKey", alsa_client, "-1",
                                        "alsa_output_client", true}),
-                         [](const testing::TestParamInfo<FieldEdit> &info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // Every opening makes its own heap copy of the name; DEL empties the one of this opening.
 TEST_F(AdditionalFeatures, DeleteOnTheSoundFontFieldRemovesTheKeyOnSave) {

@@ -165,3 +165,17 @@ TEST_F(JoystickLayout, EscapeEndsTheCaptureAndALaterPressBindsNothing) {
     EXPECT_EQ(shown, (std::array<std::string, 3>{"BUTTON 1", "BUTTON 2", "BUTTON 3"}));
     EXPECT_EQ(setup_config.joystick_captured[0], 0);
 }
+
+// The shown number is one more than the stored one, also for the largest int.
+TEST_F(JoystickLayout, LargestStoredButtonShowsItsSuccessor) {
+    write_settings(settings_file("\r\n[JoyStick]\r\nFire=2147483647\r\nFireSp=-7\r\n"));
+    std::string fire, change;
+    Script script;
+    script.joystick_window()
+        .text_at(fire, binding_left, fire_row, binding_left + 17)
+        .text_at(change, binding_left, change_row, binding_right)
+        .keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE});
+    run_script(script);
+    EXPECT_EQ(fire, "BUTTON 2147483648");
+    EXPECT_EQ(change, "(none)");
+}

@@ -67,7 +67,7 @@ std::ostream &operator<<(std::ostream &out, const KeyCapture &c) {
     return out << c.name;
 }
 
-class KeyCaptureCases : public KeyboardLayout, public testing::WithParamInterface<KeyCapture> {};
+using KeyCaptureCases = LayoutCases<KeyCapture>;
 
 // The capture for Up takes the next key in raw mode, clears the other bindings of that key
 // unless Shift was held, and leaves normal mode again however the box closes.
@@ -111,23 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
                                "SPACE", saved_keys(12, 29, 57)},
                     KeyCapture{"ESC aborts", SDL_SCANCODE_ESCAPE, false, "UP", "CTRL", "SPACE",
                                saved_keys(72, 29, 57)}),
-    [](const testing::TestParamInfo<KeyCapture> &info) {
-        std::string name = info.param.name;
-        std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
-        return name;
-    });
+    CaseName());
 
 TEST_F(KeyboardLayout, StoredScanCodesShowTheirKeysAndSaveTheFirstScanCodeOfThatKey) {
-    write_settings(settings_file("\r\n[Keyboard]\r\nMoveUp=54\r\nMoveDn=74\r\nMoveLeft=84\r\n"));
+    // 300 lies beyond the table: no key, saved as scan code 0.
+    write_settings(settings_file(
+        "\r\n[Keyboard]\r\nMoveUp=54\r\nMoveDn=74\r\nMoveLeft=84\r\nMoveRight=300\r\n"));
     std::string movement;
     Script script;
     script.keyboard_window()
-        .shot(movement, binding_left, up_row, binding_right, up_row + 3)
+        .shot(movement, binding_left, up_row, binding_right, up_row + 4)
         .key(SDL_SCANCODE_F10)
         .save_from_controller_config();
     run_script(script);
-    EXPECT_EQ(movement, screen_lines({"SHIFT   ", "-       ", "(none)  "}));
-    EXPECT_EQ(section("Keyboard"), "MoveUp=42\nMoveDn=12\nMoveLeft=0\nMoveRight=77\nFire=29\n"
+    EXPECT_EQ(movement, screen_lines({"SHIFT   ", "-       ", "(none)  ", "(none)  "}));
+    EXPECT_EQ(section("Keyboard"), "MoveUp=42\nMoveDn=12\nMoveLeft=0\nMoveRight=0\nFire=29\n"
                                    "FireSp=56\nChangeSp=57\nMegaFire=54\n");
 }
 
@@ -154,4 +152,48 @@ TEST_F(KeyboardLayout, EscapeKeepsTheChangeButSaveWritesNothingWithoutAccept) {
     EXPECT_EQ(reopened, "A");
     EXPECT_EQ(section("Keyboard"), saved_keys(72, 29, 57));
     EXPECT_EQ(setup_config.keyboard_accepted, 0);
+}
+
+TEST_F(KeyboardLayout, CaptureBoxWaitsInRawModeInBlueOnLightGrey) {
+    write_settings(settings_file());
+    std::string box, colours;
+    InputMode waiting = SCR_INPUT_NORMAL;
+    Script script;
+    script.keyboard_window()
+        .key(SDL_SCANCODE_RETURN)
+        .shot(box, 23, 11, 57, 16)
+        .then([&] {
+            waiting = scr_get_input_mode();
+            colours = dump_screen_attrs(30, 12, 32, 13);
+        })
+        .keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE});
+    run_script(script);
+    EXPECT_EQ(box, screen_lines({
+                       "┌────────────────────────────────┐",
+                       "│         Press New Key          │",
+                       "├────────────────────────────────┤",
+                       "│           ESC=Abort            │",
+                       "└────────────────────────────────┘",
+                   }));
+    EXPECT_EQ(waiting, SCR_INPUT_RAW);
+    // Blue text on light grey: "es" of "Press".
+    EXPECT_EQ(colours, "7171\n");
+}
+
+// The help texts are the game's own, odd wording included.
+TEST_F(KeyboardLayout, EachBindingShowsItsHelpText) {
+    write_settings(settings_file());
+    std::vector<std::string> helps(SETUP_KEY_COUNT);
+    Script script;
+    // Widgets post their help while they are drawn, so the status line shows it one pass later.
+    script.keyboard_window().then([] {});
+    for (std::string &help : helps)
+        script.text_at(help, 0, SCR_ROWS - 1, SCR_COLUMNS).key(SDL_SCANCODE_DOWN).then([] {});
+    script.keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE});
+    run_script(script);
+    EXPECT_EQ(helps, (std::vector<std::string>{" Move ship forward", " Move ship backwards",
+                                               " Move ship to the left", " Move ship to the right",
+                                               " Fire main weapons",
+                                               " Fire special weapons the you pickup/buy",
+                                               " Change to next available special weapon"}));
 }

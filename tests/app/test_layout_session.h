@@ -2,6 +2,7 @@
 // and the additional features window, screen snapshots and the saved sections.
 #pragma once
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -141,5 +142,19 @@ class LayoutSession : public AppSession {
                 lines += line + "\n";
         }
         return lines;
+    }
+};
+
+// A table of cases, each run as a test of its own.
+template <typename Case>
+class LayoutCases : public LayoutSession, public testing::WithParamInterface<Case> {};
+
+// Names each test after its case's name, without the characters that test names cannot hold.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case> &info) const {
+        std::string name = info.param.name;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
     }
 };

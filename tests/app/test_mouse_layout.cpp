@@ -59,8 +59,7 @@ std::ostream &operator<<(std::ostream &out, const RightButtonCapture &c) {
     return out << c.name;
 }
 
-class RightButtonForFire : public MouseLayout,
-                           public testing::WithParamInterface<RightButtonCapture> {};
+using RightButtonForFire = LayoutCases<RightButtonCapture>;
 
 TEST_P(RightButtonForFire, ClearsTheDuplicateUnlessShiftWasHeld) {
     const RightButtonCapture &c = GetParam();
@@ -86,9 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Shift, RightButtonForFire,
                                                             "Fire=1\nChangeSp=2\n"},
                                          RightButtonCapture{"held", true, "RIGHT BUTTON",
                                                             "Fire=1\nFireSp=1\nChangeSp=2\n"}),
-                         [](const testing::TestParamInfo<RightButtonCapture> &info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 struct BoxExit {
     const char *name;
@@ -101,7 +98,7 @@ std::ostream &operator<<(std::ostream &out, const BoxExit &c) {
     return out << c.name;
 }
 
-class CaptureBoxExit : public MouseLayout, public testing::WithParamInterface<BoxExit> {};
+using CaptureBoxExit = LayoutCases<BoxExit>;
 
 // The box takes every click before its own actions do; only ESC leaves it without a binding.
 TEST_P(CaptureBoxExit, ClickOnAbortBindsTheLeftButtonAndEscapeBindsNothing) {
@@ -127,9 +124,7 @@ TEST_P(CaptureBoxExit, ClickOnAbortBindsTheLeftButtonAndEscapeBindsNothing) {
 INSTANTIATE_TEST_SUITE_P(Exits, CaptureBoxExit,
                          testing::Values(BoxExit{"ClickOnAbort", true, "(none)", "LEFT BUTTON"},
                                          BoxExit{"Escape", false, "LEFT BUTTON", "RIGHT BUTTON"}),
-                         [](const testing::TestParamInfo<BoxExit> &info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(MouseLayout, DeleteClearsTheBindingAndAcceptRemovesItsKeyOnSave) {
     write_settings(settings_file(mouse_section));
