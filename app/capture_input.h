@@ -63,7 +63,7 @@ Window *setup_capture_owner(CaptureInput *input);
 // the input drawn as focused beneath it.
 void setup_finish_capture_box(Window *box, Placement placement, CaptureInput *input);
 
-// One row of a layout window: its label, padded as shown, and the help text of its input.
+// One row of a layout window: its label before padding, and the help text of its input.
 struct LayoutRow {
     const char *label;
     const char *help;
