@@ -23,6 +23,30 @@
 
 using AppStep = std::function<void()>;
 
+// A step that presses one key.
+inline AppStep press(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
+    return [=] { events::key(scancode, mod); };
+}
+
+// Steps that press the same key one after another.
+inline std::vector<AppStep> repeat(SDL_Scancode scancode, int times) {
+    return std::vector<AppStep>(static_cast<std::size_t>(times), press(scancode));
+}
+
+// The status line's text, without the column before it and the blanks after it.
+inline std::string status_line() {
+    std::string row = dump_screen_row(24).substr(1);
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+inline std::vector<AppStep> chain(std::initializer_list<std::vector<AppStep>> parts) {
+    std::vector<AppStep> steps;
+    for (const auto &part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
 class AppSession : public testing::Test {
   protected:
     void SetUp() override {
@@ -62,17 +86,6 @@ class AppSession : public testing::Test {
         return status;
     }
     bool ran_out() const { return ran_out_; }
-
-    // Steps that press one key each.
-    static AppStep press(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
-        return [=] { events::key(scancode, mod); };
-    }
-    static std::vector<AppStep> presses(std::initializer_list<SDL_Scancode> keys) {
-        std::vector<AppStep> steps;
-        for (SDL_Scancode key : keys)
-            steps.push_back(press(key));
-        return steps;
-    }
 
   private:
     static void run_step(void *session_data) {
