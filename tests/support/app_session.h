@@ -21,6 +21,25 @@
 #include "widgets/desktop.h"
 #include "widgets/window.h"
 
+// Owns the application's run state for one test: the configuration, the profile file's re-run,
+// the desktop's windows, status and periodic callback, and the modifier state all start empty
+// and are emptied again afterwards.
+class AppStateFixture : public testing::Test {
+  protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+
+    static void reset() {
+        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
+        while (Window *top = ui_desktop_top_window())
+            ui_window_close(top);
+        ui_desktop_set_status(nullptr);
+        SDL_SetModState(KMOD_NONE);
+        profile_set_rerun(nullptr);
+        setup_config = SetupConfig{};
+    }
+};
+
 using AppStep = std::function<void()>;
 
 // A step that presses one key.
@@ -47,18 +66,11 @@ inline std::vector<AppStep> chain(std::initializer_list<std::vector<AppStep>> pa
     return steps;
 }
 
-class AppSession : public testing::Test {
+class AppSession : public AppStateFixture {
   protected:
     void SetUp() override {
+        AppStateFixture::SetUp();
         ASSERT_FALSE(data_.path().empty());
-        setup_config = SetupConfig{};
-        reset_desktop();
-    }
-
-    void TearDown() override {
-        reset_desktop();
-        profile_set_rerun(nullptr);
-        setup_config = SetupConfig{};
     }
 
     std::string folder() const { return data_.file("Kyvane"); }
@@ -97,14 +109,6 @@ class AppSession : public testing::Test {
         session->ran_out_ = true;
         while (Window *top = ui_desktop_top_window())
             ui_window_close(top);
-    }
-
-    static void reset_desktop() {
-        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
-        while (Window *top = ui_desktop_top_window())
-            ui_window_close(top);
-        ui_desktop_set_status(nullptr);
-        SDL_SetModState(KMOD_NONE);
     }
 
     TempFolder data_;
