@@ -89,3 +89,53 @@ TEST_F(FirstRun, AbortInTheMainMenuLeavesNoFile) {
     EXPECT_NE(menu.find("Control Type  : Keyboard"), std::string::npos);
     EXPECT_EQ(status.substr(1, 34), " Save Current Settings as Defaults");
 }
+
+namespace {
+
+struct FirstRunExit {
+    const char *what;
+    std::vector<AppStep> steps; // from "Select Controller Type" to the main menu
+};
+
+std::ostream &operator<<(std::ostream &os, const FirstRunExit &e) {
+    return os << e.what;
+}
+
+class FirstRunExits : public AppSession, public testing::WithParamInterface<FirstRunExit> {};
+
+} // namespace
+
+// Every way out of the music chain leads to the sound FX device, and every way out of the
+// sound FX chain to the main menu, with "Save Settings" selected.
+TEST_P(FirstRunExits, LeadToTheMainMenu) {
+    std::string screen, status;
+    const auto steps = chain({GetParam().steps,
+                              {[] {},
+                               [&] {
+                                   screen = dump_screen_text();
+                                   status = status_line();
+                               }}});
+
+    EXPECT_EQ(run(steps), 0);
+
+    EXPECT_TRUE(ran_out());
+    EXPECT_NE(screen.find("Main Menu"), std::string::npos) << screen;
+    EXPECT_EQ(status, " Save Current Settings as Defaults");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FirstRunExits,
+    testing::Values(
+        FirstRunExit{"music port entry, sound FX PC speaker",
+                     chain({{enter, enter, enter}, repeat(SDL_SCANCODE_DOWN, 4), {enter}})},
+        FirstRunExit{"abort in the music ports, abort in the IRQs",
+                     {escape, enter, escape, enter, enter, escape}},
+        FirstRunExit{
+            "music Adlib, abort in the DMA channels",
+            chain(
+                {{escape}, repeat(SDL_SCANCODE_DOWN, 3), {enter}, {enter, enter, enter, escape}})},
+        FirstRunExit{"music abort, sound FX MIDI port entry",
+                     chain({{escape, escape}, repeat(SDL_SCANCODE_UP, 2), {enter, enter}})},
+        FirstRunExit{"sound FX Pro Audio Spectrum, channels entry",
+                     {escape, escape, press(SDL_SCANCODE_DOWN), enter, enter}},
+        FirstRunExit{"abort in the sound FX device", {escape, escape, escape}}));

@@ -149,3 +149,19 @@ TEST_F(MainMenu, ReadOnlySettingsShowTheErrorAndKeepTheMenus) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(settings(), stored);
 }
+
+TEST_F(MainMenu, StaysFocusedBeneathTheWindowsItOpens) {
+    write_settings(stored);
+    std::vector<int> focused;
+    const auto note = [&] { focused.push_back(setup_config.main_menu->focused); };
+    const auto steps = chain({
+        {enter, note, enter, note, escape},                      // music device, then ports
+        {press(SDL_SCANCODE_DOWN), enter, note, escape},         // sound FX device
+        {press(SDL_SCANCODE_DOWN), enter, note, escape},         // controller type
+        {press(SDL_SCANCODE_DOWN), enter, note, escape, escape}, // controller configuration
+    });
+
+    EXPECT_EQ(run(steps), 0);
+
+    EXPECT_EQ(focused, (std::vector<int>{1, 1, 1, 1, 1}));
+}
