@@ -15,6 +15,7 @@
 #include "app/entry.h"
 #include "profile/profile.h"
 #include "tests/profile/temp_folder.h"
+#include "tests/support/desktop_reset.h"
 #include "tests/support/event_script.h"
 #include "tests/support/screen_dump.h"
 #include "tests/support/screen_fixture.h"
@@ -30,11 +31,7 @@ class AppStateFixture : public testing::Test {
     void TearDown() override { reset(); }
 
     static void reset() {
-        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
-        while (Window *top = ui_desktop_top_window())
-            ui_window_close(top);
-        ui_desktop_set_status(nullptr);
-        SDL_SetModState(KMOD_NONE);
+        reset_desktop();
         profile_set_rerun(nullptr);
         setup_config = SetupConfig{};
     }
