@@ -1,4 +1,5 @@
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "app/config.h"
@@ -14,16 +15,18 @@ constexpr std::size_t main_menu_width = 27;
 // The longest tail of a path that the error box shows, so that it fits on the screen.
 constexpr std::size_t shown_path_max = 72;
 
+// The stored value, the chosen value and the name, which is also the panel name.
 struct ControlType {
     int stored;
-    int chosen;
+    int code;
     const char *name;
+    const char *panel_name;
 };
 
 constexpr ControlType control_types[] = {
-    {0, SETUP_CHOSEN_ZERO, "Keyboard"},
-    {1, 1, "Mouse"},
-    {2, 2, "Joystick"},
+    {0, SETUP_CHOSEN_ZERO, "Keyboard", "Keyboard"},
+    {1, 1, "Mouse", "Mouse"},
+    {2, 2, "Joystick", "Joystick"},
 };
 
 std::string panel_name(const char *name) {
@@ -59,6 +62,19 @@ void rebuild_config_panel() {
     ui_table_clear(c.panel_table);
     c.panel_table = new_panel_table();
     ui_table_add(c.panel, c.panel_table);
+}
+
+// Stores the code and the panel name of the choice whose name matches whole; an unknown name
+// changes neither. The panel is rebuilt either way.
+template <typename Choice>
+void store_choice(std::span<const Choice> choices, const void *name, int &value,
+                  std::string &shown) {
+    for (const Choice &choice : choices) {
+        if (std::strcmp(choice.name, static_cast<const char *>(name)) != 0) continue;
+        value = choice.code;
+        shown = panel_name(choice.panel_name);
+    }
+    rebuild_config_panel();
 }
 
 void forget_panel(Widget *, void *) {
@@ -130,30 +146,17 @@ void setup_open_config_panel() {
 }
 
 void setup_set_control_type(Widget *, void *name) {
-    for (const ControlType &type : control_types) {
-        if (std::strcmp(type.name, static_cast<const char *>(name)) != 0) continue;
-        setup_config.control_type = type.chosen;
-        setup_config.control_name = panel_name(type.name);
-    }
-    rebuild_config_panel();
+    store_choice(std::span<const ControlType>(control_types), name, setup_config.control_type,
+                 setup_config.control_name);
 }
 
 void setup_set_music_card(Widget *, void *name) {
-    for (const MusicDevice &device : setup_music_devices()) {
-        if (std::strcmp(device.name, static_cast<const char *>(name)) != 0) continue;
-        setup_config.music_card = device.code;
-        setup_config.music_name = panel_name(device.panel_name);
-    }
-    rebuild_config_panel();
+    store_choice(setup_music_devices(), name, setup_config.music_card, setup_config.music_name);
 }
 
 void setup_set_sound_fx_card(Widget *, void *name) {
-    for (const SoundFxDevice &device : setup_sound_fx_devices()) {
-        if (std::strcmp(device.name, static_cast<const char *>(name)) != 0) continue;
-        setup_config.sound_fx_card = device.code;
-        setup_config.sound_fx_name = panel_name(device.panel_name);
-    }
-    rebuild_config_panel();
+    store_choice(setup_sound_fx_devices(), name, setup_config.sound_fx_card,
+                 setup_config.sound_fx_name);
 }
 
 void setup_main_menu(Widget *, void *) {

@@ -8,20 +8,16 @@
 #include "app/config.h"
 #include "profile/profile.h"
 #include "tests/profile/temp_folder.h"
+#include "tests/support/app_session.h"
 
-class ConfigFile : public testing::Test {
+class ConfigFile : public AppStateFixture {
   protected:
     void SetUp() override {
+        AppStateFixture::SetUp();
         ASSERT_FALSE(folder_.path().empty());
-        setup_config = SetupConfig{};
         path_ = folder_.file("SETUP.INI");
         ASSERT_EQ(setup_use_settings_file(path_.c_str()), 1);
     }
-    void TearDown() override {
-        profile_set_rerun(nullptr);
-        setup_config = SetupConfig{};
-    }
-
     void load(const std::string &file) {
         write_bytes(path_, file);
         setup_load_config();

@@ -15,26 +15,59 @@
 #include "app/entry.h"
 #include "profile/profile.h"
 #include "tests/profile/temp_folder.h"
+#include "tests/support/desktop_reset.h"
 #include "tests/support/event_script.h"
 #include "tests/support/screen_dump.h"
 #include "tests/support/screen_fixture.h"
 #include "widgets/desktop.h"
 #include "widgets/window.h"
 
-using AppStep = std::function<void()>;
-
-class AppSession : public testing::Test {
+// Owns the application's run state for one test: the configuration, the profile file's re-run,
+// the desktop's windows, status and periodic callback, and the modifier state all start empty
+// and are emptied again afterwards.
+class AppStateFixture : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(data_.path().empty());
-        setup_config = SetupConfig{};
-        reset_desktop();
-    }
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
 
-    void TearDown() override {
+    static void reset() {
         reset_desktop();
         profile_set_rerun(nullptr);
         setup_config = SetupConfig{};
+    }
+};
+
+using AppStep = std::function<void()>;
+
+// A step that presses one key.
+inline AppStep press(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
+    return [=] { events::key(scancode, mod); };
+}
+
+// Steps that press the same key one after another.
+inline std::vector<AppStep> repeat(SDL_Scancode scancode, int times) {
+    return std::vector<AppStep>(static_cast<std::size_t>(times), press(scancode));
+}
+
+// The status line's text, without the column before it and the blanks after it.
+inline std::string status_line() {
+    std::string row = dump_screen_row(24).substr(1);
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+inline std::vector<AppStep> chain(std::initializer_list<std::vector<AppStep>> parts) {
+    std::vector<AppStep> steps;
+    for (const auto &part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+class AppSession : public AppStateFixture {
+  protected:
+    void SetUp() override {
+        AppStateFixture::SetUp();
+        ASSERT_FALSE(data_.path().empty());
     }
 
     std::string folder() const { return data_.file("Kyvane"); }
@@ -63,17 +96,6 @@ class AppSession : public testing::Test {
     }
     bool ran_out() const { return ran_out_; }
 
-    // Steps that press one key each.
-    static AppStep press(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
-        return [=] { events::key(scancode, mod); };
-    }
-    static std::vector<AppStep> presses(std::initializer_list<SDL_Scancode> keys) {
-        std::vector<AppStep> steps;
-        for (SDL_Scancode key : keys)
-            steps.push_back(press(key));
-        return steps;
-    }
-
   private:
     static void run_step(void *session_data) {
         auto *session = static_cast<AppSession *>(session_data);
@@ -84,14 +106,6 @@ class AppSession : public testing::Test {
         session->ran_out_ = true;
         while (Window *top = ui_desktop_top_window())
             ui_window_close(top);
-    }
-
-    static void reset_desktop() {
-        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
-        while (Window *top = ui_desktop_top_window())
-            ui_window_close(top);
-        ui_desktop_set_status(nullptr);
-        SDL_SetModState(KMOD_NONE);
     }
 
     TempFolder data_;

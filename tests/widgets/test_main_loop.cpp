@@ -47,13 +47,7 @@ Uint32 push_x(Uint32, void *) {
 
 } // namespace
 
-class MainLoop : public WindowFixture {
-  protected:
-    void TearDown() override {
-        ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
-        WindowFixture::TearDown();
-    }
-};
+using MainLoop = WindowFixture;
 
 TEST_F(MainLoop, ClosingTheTopWindowSendsKeysBelowAndTheLastCloseEndsTheLoop) {
     KeyLog lower_log, upper_log;

@@ -9,6 +9,7 @@
 
 #include "SDL.h"
 #include "screen/textscreen.h"
+#include "tests/support/desktop_reset.h"
 #include "tests/support/event_script.h"
 #include "widgets/desktop.h"
 #include "widgets/table.h"
@@ -108,12 +109,7 @@ class WidgetFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        // Closing also destroys whatever the windows still hold.
-        while (Window *top = ui_desktop_top_window())
-            ui_window_close(top);
-        ui_desktop_set_status(nullptr);
-        events::flush();
-        SDL_SetModState(KMOD_NONE);
+        reset_desktop();
         scr_shutdown();
         std::error_code ignored;
         std::filesystem::remove_all(data_home_, ignored);
