@@ -188,12 +188,12 @@ TEST_F(KeyboardLayout, EachBindingShowsItsHelpText) {
     // Widgets post their help while they are drawn, so the status line shows it one pass later.
     script.keyboard_window().then([] {});
     for (std::string &help : helps)
-        script.text_at(help, 0, SCR_ROWS - 1, SCR_COLUMNS).key(SDL_SCANCODE_DOWN).then([] {});
+        script.then([&help] { help = status_line(); }).key(SDL_SCANCODE_DOWN).then([] {});
     script.keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE});
     run_script(script);
-    EXPECT_EQ(helps, (std::vector<std::string>{" Move ship forward", " Move ship backwards",
-                                               " Move ship to the left", " Move ship to the right",
-                                               " Fire main weapons",
-                                               " Fire special weapons the you pickup/buy",
-                                               " Change to next available special weapon"}));
+    EXPECT_EQ(helps, (std::vector<std::string>{"Move ship forward", "Move ship backwards",
+                                               "Move ship to the left", "Move ship to the right",
+                                               "Fire main weapons",
+                                               "Fire special weapons the you pickup/buy",
+                                               "Change to next available special weapon"}));
 }

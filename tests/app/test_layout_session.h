@@ -24,8 +24,7 @@ class Script {
         return *this;
     }
     Script &key(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
-        steps_.push_back([=] { events::key(scancode, mod); });
-        return *this;
+        return then(press(scancode, mod));
     }
     // The key pressed while Shift is held, as SDL's modifier state reports it.
     Script &shifted(SDL_Scancode scancode) {
