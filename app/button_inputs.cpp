@@ -45,15 +45,11 @@ const WidgetClass setup_mouse_input_class = setup_capture_class();
 const WidgetClass setup_joystick_input_class = setup_capture_class();
 
 MouseInput *setup_mouse_input_new(int *binding) {
-    auto *input = new MouseInput;
-    setup_capture_init(input, &setup_mouse_input_class, &mouse_kind, binding);
-    return input;
+    return setup_capture_new<MouseInput>(&setup_mouse_input_class, &mouse_kind, binding);
 }
 
 JoystickInput *setup_joystick_input_new(int *binding) {
-    auto *input = new JoystickInput;
-    setup_capture_init(input, &setup_joystick_input_class, &joystick_kind, binding);
-    return input;
+    return setup_capture_new<JoystickInput>(&setup_joystick_input_class, &joystick_kind, binding);
 }
 
 void setup_mouse_capture_start(MouseInput *input) {

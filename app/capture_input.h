@@ -53,6 +53,14 @@ constexpr WidgetClass setup_capture_class() {
 void setup_capture_init(CaptureInput *input, const WidgetClass *widget_class,
                         const CaptureKind *kind, int *variable);
 
+// A new input of one kind, bound to its binding.
+template <typename Input>
+Input *setup_capture_new(const WidgetClass *widget_class, const CaptureKind *kind, int *variable) {
+    auto *input = new Input;
+    setup_capture_init(input, widget_class, kind, variable);
+    return input;
+}
+
 // The start of every capture: Shift held now lets duplicates stand.
 void setup_capture_note_shift(CaptureInput *input);
 

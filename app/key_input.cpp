@@ -49,9 +49,7 @@ constexpr CaptureKind key_kind = {
 const WidgetClass setup_key_input_class = setup_capture_class();
 
 KeyInput *setup_key_input_new(int *binding) {
-    auto *input = new KeyInput;
-    setup_capture_init(input, &setup_key_input_class, &key_kind, binding);
-    return input;
+    return setup_capture_new<KeyInput>(&setup_key_input_class, &key_kind, binding);
 }
 
 void setup_key_capture_start(KeyInput *input) {
