@@ -97,20 +97,24 @@ TEST_P(KeyCaptureCases, CaptureForUpAndAccept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyCaptureCases,
-    testing::Values(KeyCapture{"Space clears Mega Bomb", SDL_SCANCODE_SPACE, false, "SPACE", "CTRL",
-                               "(none)", saved_keys(57, 29, 0)},
-                    KeyCapture{"Space with Shift keeps both", SDL_SCANCODE_SPACE, true, "SPACE",
-                               "CTRL", "SPACE", saved_keys(57, 29, 57)},
-                    KeyCapture{"F10 is a key", SDL_SCANCODE_F10, false, "F10", "CTRL", "SPACE",
-                               saved_keys(68, 29, 57)},
-                    KeyCapture{"ENTER is a key", SDL_SCANCODE_RETURN, false, "ENTER", "CTRL",
-                               "SPACE", saved_keys(28, 29, 57)},
-                    KeyCapture{"right Ctrl is Ctrl", SDL_SCANCODE_RCTRL, false, "CTRL", "(none)",
-                               "SPACE", saved_keys(29, 0, 57)},
-                    KeyCapture{"keypad minus is minus", SDL_SCANCODE_KP_MINUS, false, "-", "CTRL",
-                               "SPACE", saved_keys(12, 29, 57)},
-                    KeyCapture{"ESC aborts", SDL_SCANCODE_ESCAPE, false, "UP", "CTRL", "SPACE",
-                               saved_keys(72, 29, 57)}),
+    testing::Values(
+        KeyCapture{"Space clears Mega Bomb", SDL_SCANCODE_SPACE, false, "SPACE", "CTRL", "(none)",
+                   saved_keys(57, 29, 0)},
+        KeyCapture{"Space with Shift keeps both", SDL_SCANCODE_SPACE, true, "SPACE", "CTRL",
+                   "SPACE", saved_keys(57, 29, 57)},
+        KeyCapture{"F10 is a key", SDL_SCANCODE_F10, false, "F10", "CTRL", "SPACE",
+                   saved_keys(68, 29, 57)},
+        KeyCapture{"ENTER is a key", SDL_SCANCODE_RETURN, false, "ENTER", "CTRL", "SPACE",
+                   saved_keys(28, 29, 57)},
+        KeyCapture{"right Ctrl is Ctrl", SDL_SCANCODE_RCTRL, false, "CTRL", "(none)", "SPACE",
+                   saved_keys(29, 0, 57)},
+        KeyCapture{"keypad minus is minus", SDL_SCANCODE_KP_MINUS, false, "-", "CTRL", "SPACE",
+                   saved_keys(12, 29, 57)},
+        // No scan code gives Num Lock: the scan code to save stays, 0 before any accept.
+        KeyCapture{"Num Lock keeps the scan code to save", SDL_SCANCODE_NUMLOCKCLEAR, false,
+                   "NUMLCK", "CTRL", "SPACE", saved_keys(0, 29, 57)},
+        KeyCapture{"ESC aborts", SDL_SCANCODE_ESCAPE, false, "UP", "CTRL", "SPACE",
+                   saved_keys(72, 29, 57)}),
     CaseName());
 
 TEST_F(KeyboardLayout, StoredScanCodesShowTheirKeysAndSaveTheFirstScanCodeOfThatKey) {
