@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "SDL.h"
 #include "app/config.h"
 #include "app/layouts.h"
