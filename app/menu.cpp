@@ -57,11 +57,14 @@ void setup_keep_main_menu_focus() {
     if (setup_config.main_menu != nullptr) ui_widget_set_focus(setup_config.main_menu, 1);
 }
 
+Window *setup_message_box(const char *title, const char *message, const WindowColors &c) {
+    return ui_message_box_colored(title, "%s", c.title_fg, c.bg_focused, c.bg_unfocused,
+                                  c.fg_focused, c.fg_unfocused, c.frame_fg, c.separator_fg,
+                                  message);
+}
+
 Window *setup_error_box(const char *title, const char *message) {
-    const WindowColors &c = setup_error_colors;
-    Window *box =
-        ui_message_box_colored(title, "%s", c.title_fg, c.bg_focused, c.bg_unfocused, c.fg_focused,
-                               c.fg_unfocused, c.frame_fg, c.separator_fg, message);
+    Window *box = setup_message_box(title, message, setup_error_colors);
     ui_window_set_action(box, 1, setup_new_abort_action(box));
     return box;
 }

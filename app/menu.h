@@ -58,6 +58,8 @@ void setup_set_menu_actions(Window *window, KeyAction *abort, KeyAction *accept)
 // Keeps the main menu drawn as focused beneath a new window, once it exists.
 void setup_keep_main_menu_focus();
 
+// A message box with the message as its text, in the colours; ESC=Close in the centre slot.
+Window *setup_message_box(const char *title, const char *message, const WindowColors &colors);
 // A message box in the error colours at the default placement, closed by its one Abort action.
 Window *setup_error_box(const char *title, const char *message);
 

@@ -1,0 +1,108 @@
+#include "app/capture_input.h"
+
+#include <cstring>
+
+#include "screen/textscreen.h"
+#include "widgets/toolkit.h"
+
+namespace {
+
+constexpr std::size_t name_size = 20;
+
+CaptureInput *as_input(Widget *widget) {
+    return static_cast<CaptureInput *>(widget);
+}
+
+} // namespace
+
+void setup_capture_size_calc(Widget *widget) {
+    widget->w = as_input(widget)->kind->width;
+    widget->h = 1;
+}
+
+void setup_capture_draw(Widget *widget) {
+    CaptureInput *input = as_input(widget);
+    scr_set_fg(Color::LightCyan);
+    ui_widget_prepare_draw(widget);
+    char name[name_size];
+    input->kind->name(*input->variable, name, sizeof name);
+    scr_draw_string(name);
+    ui_draw_blanks(static_cast<int>(input->kind->width) - scr_utf8_length(name));
+}
+
+// BACKSP and DEL clear the binding and travel on: the window's actions may still see them.
+int setup_capture_key_press(Widget *widget, KeyCode key) {
+    CaptureInput *input = as_input(widget);
+    if (key == Key::Enter) {
+        input->kind->capture(input);
+        return 1;
+    }
+    if (key == Key::Backspace || key == Key::Delete) *input->variable = input->kind->cleared;
+    return 0;
+}
+
+// The binding belongs to the configuration; the input owns nothing.
+void setup_capture_destroy(Widget *) {}
+
+void setup_capture_mouse_press(Widget *widget, int, int, KeyCode button) {
+    if (button == Key::MouseLeft) as_input(widget)->kind->capture(as_input(widget));
+}
+
+void setup_capture_init(CaptureInput *input, const WidgetClass *widget_class,
+                        const CaptureKind *kind, int *variable) {
+    ui_widget_init(input, widget_class);
+    input->kind = kind;
+    input->variable = variable;
+    input->check_duplicates = 0;
+}
+
+void setup_capture_note_shift(CaptureInput *input) {
+    input->check_duplicates = scr_modifier_held(SCR_MOD_SHIFT) ? 0 : 1;
+}
+
+Window *setup_capture_owner(CaptureInput *input) {
+    Widget *root = input;
+    while (root->parent)
+        root = root->parent;
+    return static_cast<Window *>(root);
+}
+
+void setup_finish_capture_box(Window *box, Placement placement, CaptureInput *input) {
+    setup_place(box, placement);
+    KeyAction *abort = setup_new_abort_action(box);
+    ui_widget_set_focus(setup_capture_owner(input), 1);
+    ui_window_set_action(box, 1, abort);
+}
+
+const char *setup_row_help(std::span<const LayoutRow> rows, const char *label) {
+    for (const LayoutRow &row : rows)
+        if (std::strcmp(row.label, label) == 0) return row.help;
+    return nullptr;
+}
+
+void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help,
+                           SignalHandler on_set) {
+    ui_table_add(window, label);
+    ui_table_add(window, input);
+    if (on_set) ui_signal_connect(input, "set", on_set, input->variable);
+    if (help) ui_widget_set_help_text(input, help);
+}
+
+void setup_clear_other_bindings(std::span<int> bindings, const int *own, int value, int cleared) {
+    for (int &binding : bindings)
+        if (&binding != own && binding == value) binding = cleared;
+}
+
+void setup_set_layout_actions(Window *window, SignalHandler accept) {
+    KeyAction *accept_action = ui_key_action_new(Key::F10, "Accept");
+    ui_widget_set_help_text(accept_action, " Press F10 to Accept");
+    // The window is gone before the check runs, so an error box opens on what lies beneath.
+    ui_signal_connect(accept_action, "pressed", setup_close_window, window);
+    ui_signal_connect(accept_action, "pressed", accept, nullptr);
+    KeyAction *select = ui_key_action_new(Key::Enter, "Select");
+    ui_widget_set_help_text(select, " Press ENTER to Select");
+    ui_signal_connect(select, "pressed", setup_feed_enter, window);
+    ui_window_set_action(window, 0, setup_new_abort_action(window));
+    ui_window_set_action(window, 1, select);
+    ui_window_set_action(window, 2, accept_action);
+}

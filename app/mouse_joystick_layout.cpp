@@ -1,0 +1,105 @@
+#include "app/config.h"
+#include "app/layouts.h"
+#include "app/menus.h"
+#include "widgets/toolkit.h"
+
+namespace {
+
+constexpr std::size_t title_width = 33;
+constexpr std::size_t mouse_label_width = 17;
+constexpr std::size_t joystick_label_width = 19;
+// The game supports three mouse buttons and four joystick buttons.
+constexpr int last_mouse_button = 2;
+constexpr int last_joystick_button = 3;
+
+// The second row edits FireSp and the third ChangeSp.
+constexpr LayoutRow mouse_rows[SETUP_BUTTON_COUNT] = {
+    {" Fire", "Fire main weapons"},
+    {" Change Weapon", "Change to next available special weapon"},
+    {" Mega Bomb", "Launch a Mega Bomb"},
+};
+
+constexpr LayoutRow joystick_rows[SETUP_BUTTON_COUNT] = {
+    {"    Fire", "Fire main weapons"},
+    {"    Change Special", "Change to the next available special weapon"},
+    {"    Mega", "Fires a Mega Bomb"},
+};
+
+Window *open_layout_window(const char *title, Placement placement) {
+    Window *window = setup_new_window(title, title_width);
+    setup_place(window, placement);
+    ui_table_add(window, ui_spacer_new(0, 1));
+    ui_table_set_columns(window, 2);
+    return window;
+}
+
+void finish_layout_window(Window *window, SignalHandler accept) {
+    ui_table_add(window, ui_spacer_new(0, 1));
+    setup_set_layout_actions(window, accept);
+}
+
+bool any_beyond(const int (&buttons)[SETUP_BUTTON_COUNT], int last) {
+    for (int button : buttons)
+        if (button > last) return true;
+    return false;
+}
+
+// A failed check also withdraws an earlier acceptance, so that Save leaves the keys alone.
+int check_buttons(const int (&buttons)[SETUP_BUTTON_COUNT], int last, const char *message) {
+    if (!any_beyond(buttons, last)) return 1;
+    setup_error_box("Error", message);
+    return 0;
+}
+
+} // namespace
+
+void setup_add_mouse_row(Window *window, const char *label, int *binding) {
+    setup_add_capture_row(window, ui_label_new(setup_pad(label, mouse_label_width).c_str()),
+                          setup_mouse_input_new(binding), setup_row_help(mouse_rows, label),
+                          setup_clear_duplicate_buttons);
+}
+
+void setup_clear_duplicate_buttons(Widget *, void *binding) {
+    auto *own = static_cast<int *>(binding);
+    setup_clear_other_bindings(setup_config.mouse_buttons, own, *own, -1);
+}
+
+void setup_mouse_accept(Widget *, void *) {
+    setup_config.mouse_accepted =
+        check_buttons(setup_config.mouse_buttons, last_mouse_button,
+                      "Only LEFT BUTTON, RIGHT BUTTON and MID BUTTON are supported!\n"
+                      "Please reconfigure mouse buttons before save!");
+}
+
+void setup_mouse_layout_menu(Widget *, void *) {
+    Window *window = open_layout_window("Mouse Configuration", {40, 5});
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
+        setup_add_mouse_row(window, mouse_rows[i].label, &setup_config.mouse_buttons[i]);
+    finish_layout_window(window, setup_mouse_accept);
+}
+
+void setup_add_joystick_row(Window *window, const char *label, int *binding) {
+    // The hook clears joystick duplicates itself, so the input has no "set" handler.
+    setup_add_capture_row(window, ui_label_new(setup_pad(label, joystick_label_width).c_str()),
+                          setup_joystick_input_new(binding), setup_row_help(joystick_rows, label),
+                          nullptr);
+}
+
+void setup_joystick_accept(Widget *, void *) {
+    setup_config.joystick_accepted =
+        check_buttons(setup_config.joystick_save_buttons, last_joystick_button,
+                      "Only BUTTON 1, BUTTON 2, BUTTON 3 and BUTTON 4 are supported!\n"
+                      "Please reconfigure joystick/gamepad buttons before save!");
+}
+
+void setup_joystick_layout_menu(Widget *, void *) {
+    SetupConfig &c = setup_config;
+    // A control never captured in this run saves what the file holds.
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
+        if (c.joystick_save_buttons[i] == 0)
+            c.joystick_save_buttons[i] = c.joystick_buttons[i] < 0 ? -1 : c.joystick_buttons[i];
+    Window *window = open_layout_window("Joystick/Gamepad Config", {39, 7});
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
+        setup_add_joystick_row(window, joystick_rows[i].label, &c.joystick_buttons[i]);
+    finish_layout_window(window, setup_joystick_accept);
+}
