@@ -1,0 +1,19 @@
+#include "profile/profile_file.h"
+
+namespace {
+
+const ProfileFileMethods *methods_in_use = &profile_system_file_methods;
+
+} // namespace
+
+const ProfileFileMethods &profile_file() {
+    return *methods_in_use;
+}
+
+void profile_set_file_methods(const ProfileFileMethods *methods) {
+    methods_in_use = methods != nullptr ? methods : &profile_system_file_methods;
+}
+
+int profile_file_exists(const char *path) {
+    return profile_file().exists(path);
+}

@@ -1,0 +1,124 @@
+// The file layer on POSIX systems.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "profile/profile_file.h"
+
+namespace {
+
+// Links that point at links are followed this often, as the kernel does, then taken as they are.
+constexpr int link_hops_max = 40;
+
+std::string folder_of(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::FILE *open_file(const char *path, const char *mode) {
+    return std::fopen(path, mode);
+}
+
+std::size_t write_file(std::FILE *file, const void *bytes, std::size_t count) {
+    return std::fwrite(bytes, 1, count, file);
+}
+
+int flush_file(std::FILE *file) {
+    return std::fflush(file);
+}
+
+int close_file(std::FILE *file) {
+    return std::fclose(file);
+}
+
+int resize_file(const char *path, std::uintmax_t size) {
+    return truncate(path, static_cast<off_t>(size));
+}
+
+int file_exists(const char *path) {
+    struct stat status;
+    return stat(path, &status) == 0 ? 1 : 0;
+}
+
+std::string resolve_links(const char *path) {
+    std::string at = path;
+    char target[4096];
+    for (int hop = 0; hop < link_hops_max; ++hop) {
+        struct stat status;
+        if (lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
+        const ssize_t length = readlink(at.c_str(), target, sizeof target - 1);
+        if (length < 0 || length == sizeof target - 1) break;
+        target[length] = '\0';
+        at = target[0] == '/' ? std::string(target) : folder_of(at) + target;
+    }
+    return at;
+}
+
+std::FILE *create_file(const char *path, const char *like) {
+    struct stat original;
+    const bool has_like = like != nullptr && stat(like, &original) == 0;
+    const int fd = open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, has_like ? 0600 : 0666);
+    if (fd < 0) return nullptr;
+    // The lock goes with this open file alone, so the writer's own opens and closes keep it.
+    std::FILE *file = nullptr;
+    if ((!has_like || fchmod(fd, original.st_mode & 07777) == 0) &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0)
+        file = fdopen(fd, "r+b");
+    if (file == nullptr) {
+        close(fd);
+        unlink(path);
+    }
+    return file;
+}
+
+int sync_file(std::FILE *file) {
+    return std::fflush(file) == 0 && fsync(fileno(file)) == 0 ? 0 : -1;
+}
+
+int replace_file(const char *from, const char *to) {
+    return std::rename(from, to);
+}
+
+int sync_folder(const char *path) {
+    const std::string folder = folder_of(path);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int result = fsync(fd);
+    close(fd);
+    return result;
+}
+
+int remove_file(const char *path) {
+    return unlink(path);
+}
+
+// A save that is still running holds the lock on its copy; a killed one held it no longer.
+int remove_stale(const char *path) {
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int result = flock(fd, LOCK_EX | LOCK_NB) == 0 ? unlink(path) : -1;
+    close(fd);
+    return result;
+}
+
+} // namespace
+
+const ProfileFileMethods profile_system_file_methods = {
+    .open = open_file,
+    .write = write_file,
+    .flush = flush_file,
+    .close = close_file,
+    .resize = resize_file,
+    .exists = file_exists,
+    .resolve = resolve_links,
+    .create = create_file,
+    .sync = sync_file,
+    .replace = replace_file,
+    .sync_folder = sync_folder,
+    .remove = remove_file,
+    .remove_stale = remove_stale,
+};
