@@ -28,8 +28,9 @@ struct ProfileFileMethods {
     std::FILE *(*create)(const char *path, const char *like);
     // Puts the file's bytes on the disk; 0 on success.
     int (*sync)(std::FILE *file);
-    // Puts the file from in the place of to in one step, replacing what was there; 0 on success.
-    int (*replace)(const char *from, const char *to);
+    // Puts the file from in the place of to in one step, replacing what was there, and closes
+    // held, the open file from; 0 on success.
+    int (*replace)(std::FILE *held, const char *from, const char *to);
     // Puts the folder entry of path on the disk; 0 on success.
     int (*sync_folder)(const char *path);
     // Removes the file; 0 on success.

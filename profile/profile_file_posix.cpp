@@ -79,8 +79,11 @@ int sync_file(std::FILE *file) {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0 ? 0 : -1;
 }
 
-int replace_file(const char *from, const char *to) {
-    return std::rename(from, to);
+// The lock is kept until the copy has its new name, so no other save ever removes it.
+int replace_file(std::FILE *held, const char *from, const char *to) {
+    const int result = std::rename(from, to);
+    std::fclose(held);
+    return result;
 }
 
 int sync_folder(const char *path) {

@@ -97,7 +97,9 @@ int sync_file(std::FILE *file) {
     return FlushFileBuffers(handle) ? 0 : -1;
 }
 
-int replace_file(const char *from, const char *to) {
+// Windows renames no file that is still open.
+int replace_file(std::FILE *held, const char *from, const char *to) {
+    std::fclose(held);
     const std::wstring source = wide(from);
     const std::wstring target = wide(to);
     if (source.empty() || target.empty()) return -1;

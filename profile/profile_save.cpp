@@ -149,13 +149,13 @@ int profile_save_end(int writes_ok) {
     const bool changed = writes_ok == 1 && !(done.had_file && same_bytes(done.copy, done.target));
     bool ok = writes_ok == 1;
     if (changed) ok = file.sync(done.held) == 0;
-    // Windows renames no file that is still open.
-    ok = file.close(done.held) == 0 && ok;
-    if (changed && ok) ok = file.replace(done.copy.c_str(), done.target.c_str()) == 0;
-    // The rename has happened either way; a folder that cannot be flushed leaves the new file.
-    if (changed && ok)
-        file.sync_folder(done.target.c_str());
-    else
-        file.remove(done.copy.c_str());
+    if (changed && ok) {
+        ok = file.replace(done.held, done.copy.c_str(), done.target.c_str()) == 0;
+        // The rename has happened either way; a folder that cannot be flushed keeps the new file.
+        if (ok) file.sync_folder(done.target.c_str());
+    } else {
+        file.close(done.held);
+    }
+    if (!ok || !changed) file.remove(done.copy.c_str());
     return ok ? 1 : 0;
 }
