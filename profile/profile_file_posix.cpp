@@ -23,18 +23,6 @@ std::FILE *open_file(const char *path, const char *mode) {
     return std::fopen(path, mode);
 }
 
-std::size_t write_file(std::FILE *file, const void *bytes, std::size_t count) {
-    return std::fwrite(bytes, 1, count, file);
-}
-
-int flush_file(std::FILE *file) {
-    return std::fflush(file);
-}
-
-int close_file(std::FILE *file) {
-    return std::fclose(file);
-}
-
 int resize_file(const char *path, std::uintmax_t size) {
     return truncate(path, static_cast<off_t>(size));
 }
@@ -112,9 +100,9 @@ int remove_stale(const char *path) {
 
 const ProfileFileMethods profile_system_file_methods = {
     .open = open_file,
-    .write = write_file,
-    .flush = flush_file,
-    .close = close_file,
+    .write = profile_stdio_write,
+    .flush = profile_stdio_flush,
+    .close = profile_stdio_close,
     .resize = resize_file,
     .exists = file_exists,
     .resolve = resolve_links,
