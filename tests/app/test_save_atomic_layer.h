@@ -36,10 +36,13 @@ namespace fault_layer {
 
 inline const ProfileFileMethods &system = profile_system_file_methods;
 
+// Killing and pausing are for the POSIX tests, which fork the saves they aim at.
 inline void step() {
     const int call = ++fault_plan.calls;
+#ifdef _WIN32
+    static_cast<void>(call);
+#else
     if (call == fault_plan.kill_at) std::raise(SIGKILL);
-#ifndef _WIN32
     if (call == fault_plan.pause_at) {
         char byte = 1;
         if (write(fault_plan.report_fd, &byte, 1) != 1 || read(fault_plan.resume_fd, &byte, 1) != 1)
