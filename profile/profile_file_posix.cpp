@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -53,12 +54,19 @@ std::FILE *create_file(const char *path, const char *like) {
     if (fd < 0) return nullptr;
     // The lock goes with this open file alone, so the writer's own opens and closes keep it.
     std::FILE *file = nullptr;
-    if ((!has_like || fchmod(fd, original.st_mode & 07777) == 0) &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0)
-        file = fdopen(fd, "r+b");
+    if (!has_like || fchmod(fd, original.st_mode & 07777) == 0) {
+        // Another save's clean-up took the new file for stale in the instant before the lock;
+        // the name is lost to it, and another one is tried.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            file = fdopen(fd, "r+b");
+        else
+            errno = EEXIST;
+    }
     if (file == nullptr) {
+        const int error = errno;
         close(fd);
         unlink(path);
+        errno = error;
     }
     return file;
 }

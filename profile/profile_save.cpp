@@ -151,7 +151,7 @@ int profile_save_end(int writes_ok) {
     if (changed) ok = file.sync(done.held) == 0;
     if (changed && ok) {
         ok = file.replace(done.held, done.copy.c_str(), done.target.c_str()) == 0;
-        // The rename has happened either way; a folder that cannot be flushed keeps the new file.
+        // A folder that cannot be flushed still holds the new file; that is no failed save.
         if (ok) file.sync_folder(done.target.c_str());
     } else {
         file.close(done.held);
