@@ -47,6 +47,14 @@ std::string resolve_links(const char *path) {
     return at;
 }
 
+// Whether path still names the file open as fd.
+bool still_named(int fd, const char *path) {
+    struct stat open_file;
+    struct stat named;
+    return fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 &&
+           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
 std::FILE *create_file(const char *path, const char *like) {
     struct stat original;
     const bool has_like = like != nullptr && stat(like, &original) == 0;
@@ -55,9 +63,9 @@ std::FILE *create_file(const char *path, const char *like) {
     // The lock goes with this open file alone, so the writer's own opens and closes keep it.
     std::FILE *file = nullptr;
     if (!has_like || fchmod(fd, original.st_mode & 07777) == 0) {
-        // Another save's clean-up took the new file for stale in the instant before the lock;
-        // the name is lost to it, and another one is tried.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        // Another save's clean-up may take the new file for stale in the instant before the
+        // lock, and remove it; the name is then lost to it, and another one is tried.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path))
             file = fdopen(fd, "r+b");
         else
             errno = EEXIST;
@@ -99,7 +107,8 @@ int remove_file(const char *path) {
 int remove_stale(const char *path) {
     const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
-    const int result = flock(fd, LOCK_EX | LOCK_NB) == 0 ? unlink(path) : -1;
+    const int result =
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path) ? unlink(path) : -1;
     close(fd);
     return result;
 }
