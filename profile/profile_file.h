@@ -23,8 +23,9 @@ struct ProfileFileMethods {
     int (*exists)(const char *path);
     // The file that writes to path reach: the final target of a symbolic link, else path.
     std::string (*resolve)(const char *path);
-    // Creates path, failing when anything is there, with the permission bits of the file like
-    // when that exists. Until it is closed the file is held: no other save takes it for stale.
+    // Creates path, failing with EEXIST when anything is there, with the permission bits of the
+    // file like when that exists. Until it is closed the file is held: no other save takes it for
+    // stale.
     std::FILE *(*create)(const char *path, const char *like);
     // Puts the file's bytes on the disk; 0 on success.
     int (*sync)(std::FILE *file);

@@ -1,8 +1,8 @@
 // A file layer for the save tests that wraps the system's: it counts every call that changes a
-// file or a folder, and at a chosen call kills the process, pauses it, or lets a call fail.
+// file or a folder, and at a chosen call kills the process or pauses it; it can also let every
+// rename fail.
 #pragma once
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +26,6 @@ struct FaultPlan {
     int resume_fd = -1;
     // The call number of the last rename, for the tests that aim at it.
     int replace_call = 0;
-    bool fail_create = false;
     bool fail_replace = false;
 };
 
@@ -71,10 +70,6 @@ inline int resize(const char *path, std::uintmax_t size) {
 }
 
 inline std::FILE *create(const char *path, const char *like) {
-    if (fault_plan.fail_create) {
-        errno = EACCES;
-        return nullptr;
-    }
     step();
     return system.create(path, like);
 }
