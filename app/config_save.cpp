@@ -5,6 +5,7 @@
 #include "app/config_keys.h"
 #include "app/devices.h"
 #include "profile/profile.h"
+#include "profile/profile_save.h"
 
 namespace {
 
@@ -191,8 +192,13 @@ void rerun_save() {
 
 } // namespace
 
+// The outermost save works on a copy that reaches SETUP.INI all at once, so that a save cut
+// short leaves the old file or the new one; the re-runs write into the same copy.
 void setup_save_config(Widget *, void *) {
-    if (save_depth == 0) save_failed = false;
+    if (save_depth == 0) {
+        save_failed = false;
+        profile_save_start();
+    }
     ++save_depth;
     SetupConfig &c = setup_config;
     save_setup_keys(c);
@@ -203,7 +209,7 @@ void setup_save_config(Widget *, void *) {
     save_joystick_keys(c);
     save_video_keys(c);
     --save_depth;
-    if (save_depth == 0) last_save_ok = save_failed ? 0 : 1;
+    if (save_depth == 0) last_save_ok = profile_save_end(save_failed ? 0 : 1);
 }
 
 int setup_last_save_ok() {

@@ -2,19 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "SDL_filesystem.h"
 #include "SDL_stdinc.h"
 #include "app/config.h"
+#include "profile/profile_file.h"
 
 namespace {
 
-// Any kind of file counts, and no access right is asked for.
+// Any kind of file counts, and no access right is asked for; the profile layer reads the UTF-8
+// path as every system needs it.
 bool file_exists(const char *path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
+    return profile_file_exists(path) == 1;
 }
 
 void join(char *path, const char *folder, const char *name) {

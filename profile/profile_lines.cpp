@@ -60,8 +60,12 @@ std::string_view profile_next_token(std::string_view previous) {
 
 std::string_view profile_rest_value(std::string_view key) {
     const char *end = key.data() + key.size();
-    if (*end != '=') return {};
+    if (*end != '=' && *end != '\r') return {};
+    // A CR ends the key as "=" does, and is never part of a value, so the value starts after
+    // the CRs; the writer's second token starts there too.
     const char *value = end + 1;
+    while (*value == '\r')
+        ++value;
     return {value, std::strcspn(value, "\r\n")};
 }
 

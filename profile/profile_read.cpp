@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "profile/profile.h"
+#include "profile/profile_file.h"
 #include "profile/profile_lines.h"
 
 char profile_path[PROFILE_PATH_SIZE];
@@ -39,12 +40,12 @@ bool find_key(ProfileReader &reader, std::string_view key, char *buffer, std::si
 int profile_read_value(const char *section, const char *key, const char *default_value,
                        char *buffer, std::size_t size) {
     if (section != nullptr && key != nullptr) {
-        if (std::FILE *file = std::fopen(profile_path, "rb")) {
+        if (std::FILE *file = profile_file().open(profile_working_path(), "rb")) {
             ProfileReader reader{file};
             ProfileLine header;
             const bool found = profile_find_section(reader, section, header) &&
                                find_key(reader, key, buffer, size);
-            std::fclose(file);
+            profile_file().close(file);
             if (found) return 1;
         }
     }

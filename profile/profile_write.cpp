@@ -1,10 +1,9 @@
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "profile/profile.h"
+#include "profile/profile_file.h"
 #include "profile/profile_lines.h"
 
 namespace {
@@ -40,10 +39,15 @@ std::string key_line(std::string_view key, std::string_view value) {
 }
 
 std::FILE *open_for_update() {
-    if (std::FILE *file = std::fopen(profile_path, "r+b")) return file;
+    const char *path = profile_working_path();
+    if (std::FILE *file = profile_file().open(path, "r+b")) return file;
     // Creating over a file that exists but failed to open would empty it.
-    if (errno != ENOENT) return nullptr;
-    return std::fopen(profile_path, "w+b");
+    if (errno != ENOENT || !profile_may_create()) return nullptr;
+    return profile_file().open(path, "w+b");
+}
+
+void close_file(std::FILE *file) {
+    profile_file().close(file);
 }
 
 long file_size(std::FILE *file) {
@@ -52,7 +56,8 @@ long file_size(std::FILE *file) {
 }
 
 bool write_at(std::FILE *file, long position, const char *bytes, std::size_t count) {
-    return std::fseek(file, position, SEEK_SET) == 0 && std::fwrite(bytes, 1, count, file) == count;
+    return std::fseek(file, position, SEEK_SET) == 0 &&
+           profile_file().write(file, bytes, count) == count;
 }
 
 std::size_t read_at(std::FILE *file, long position, char *bytes, std::size_t count) {
@@ -74,7 +79,7 @@ bool move_down(std::FILE *file, long from, long shift) {
 // Lengthens the file first, so that a full disk stops the write before any byte has moved.
 bool lengthen(std::FILE *file, long size, long shift) {
     const std::string room(static_cast<std::size_t>(shift), '\0');
-    return write_at(file, size, room.data(), room.size()) && std::fflush(file) == 0;
+    return write_at(file, size, room.data(), room.size()) && profile_file().flush(file) == 0;
 }
 
 // Moves the bytes from `from` to `size` `shift` bytes towards the end, last block first.
@@ -91,9 +96,7 @@ bool move_up(std::FILE *file, long from, long size, long shift) {
 }
 
 bool set_size(long size) {
-    std::error_code error;
-    std::filesystem::resize_file(profile_path, static_cast<std::uintmax_t>(size), error);
-    return !error;
+    return profile_file().resize(profile_working_path(), static_cast<std::uintmax_t>(size)) == 0;
 }
 
 // Applies the edit and closes the file; 0 when a write failed.
@@ -113,7 +116,7 @@ int apply(std::FILE *file, const Edit &edit) {
     }
     if (ok && !edit.text.empty())
         ok = write_at(file, edit.start, edit.text.data(), edit.text.size());
-    ok = std::fclose(file) == 0 && ok;
+    ok = profile_file().close(file) == 0 && ok;
     if (shift < 0)
         ok = set_size(edit.size + shift) && ok;
     else if (!ok && undoable)
@@ -146,7 +149,7 @@ int append_section(std::FILE *file, std::string_view section, std::string_view k
     edit.start = edit.end = edit.size = file_size(file);
     const std::string line = value.empty() ? std::string() : key_line(key, value);
     if (edit.size < 0 || !fits(line)) {
-        std::fclose(file);
+        close_file(file);
         return 0;
     }
     edit.text.append("\r\n[").append(section).append("]\r\n").append(line);
@@ -191,7 +194,7 @@ int profile_write_value(const char *section, const char *key, const char *value)
             // The whole value as the reader returns it, so that a value holding a further "="
             // is not taken for a shorter one.
             if (!valueless && *value != '\0' && profile_rest_value(token) == value) {
-                std::fclose(file);
+                close_file(file);
                 return 1;
             }
             break;
@@ -206,7 +209,7 @@ int profile_write_value(const char *section, const char *key, const char *value)
     if (edit.end < 0) edit.end = edit.size;
     if (!valueless && *value != '\0') edit.text = key_line(key, value);
     if (edit.size < 0 || !fits(edit.text)) {
-        std::fclose(file);
+        close_file(file);
         return 0;
     }
     // A line without a line end before the stretch must not be joined to what follows it. A CR

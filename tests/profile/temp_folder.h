@@ -1,9 +1,11 @@
 // Temporary folders, file bytes and fault injection for the settings-file tests.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -11,14 +13,27 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
+
+// Child processes, file modes, links and resource limits are tested where POSIX gives them.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX() GTEST_SKIP() << "needs POSIX processes and file modes"
+#else
+#define SKIP_WITHOUT_POSIX() static_cast<void>(0)
+#endif
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kyvane-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+            const std::filesystem::path folder =
+                std::filesystem::temp_directory_path() / ("kyvane-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(folder, error)) path_ = folder;
+        }
     }
     ~TempFolder() {
         std::error_code error;
@@ -74,14 +89,20 @@ inline std::string escape_bytes(const std::string &bytes) {
 // not end normally. Unprivileged drops root rights first, so that file modes bind even in a
 // container run as root; file_limit, when not 0, caps the size a write may give a file.
 inline int run_in_child(const std::function<int()> &body, bool unprivileged,
-                        rlim_t file_limit = 0) {
+                        unsigned long long file_limit = 0) {
+#ifdef _WIN32
+    static_cast<void>(body);
+    static_cast<void>(unprivileged);
+    static_cast<void>(file_limit);
+    return -1;
+#else
     const pid_t child = fork();
     if (child == 0) {
         if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(200);
         if (file_limit != 0) {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit = {file_limit, file_limit};
+            const rlimit limit = {static_cast<rlim_t>(file_limit), static_cast<rlim_t>(file_limit)};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(201);
         }
         _exit(body());
@@ -89,4 +110,5 @@ inline int run_in_child(const std::function<int()> &body, bool unprivileged,
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+#endif
 }

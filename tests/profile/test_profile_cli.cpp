@@ -45,14 +45,20 @@ ToolRun run_tool(const TempFolder &folder, const std::vector<std::string> &argum
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
         run.out.append(chunk, n);
     const int status = pclose(pipe);
+#ifdef _WIN32
+    run.status = status;
+#else
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     run.err = read_bytes(err_path);
     return run;
 }
 
 class ProfileCli : public testing::Test {
   protected:
+    // The runs go through a POSIX shell.
     void SetUp() override {
+        SKIP_WITHOUT_POSIX();
         ASSERT_TRUE(fs::exists(tool_path())) << "build the profile-cli target first";
         path_ = folder_.file("SETUP.INI");
     }

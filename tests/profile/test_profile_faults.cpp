@@ -17,13 +17,14 @@ class ProfileFault : public ProfileFile {
         fs::permissions(folder_.path(), fs::perms::all, fs::perm_options::replace);
     }
     static int write_in_child(const char *section, const char *key, const char *value,
-                              bool unprivileged, rlim_t file_limit = 0) {
+                              bool unprivileged, unsigned long long file_limit = 0) {
         return run_in_child([=] { return profile_write_value(section, key, value); }, unprivileged,
                             file_limit);
     }
 };
 
 TEST_F(ProfileFault, ReadOnlyFileIsNotWritten) {
+    SKIP_WITHOUT_POSIX();
     given(settings);
     fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     open_folder_to_all();
@@ -34,6 +35,7 @@ TEST_F(ProfileFault, ReadOnlyFileIsNotWritten) {
 }
 
 TEST_F(ProfileFault, ReadOnlyFolderGetsNoNewFile) {
+    SKIP_WITHOUT_POSIX();
     fs::permissions(folder_.path(),
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                         fs::perms::others_exec,
@@ -60,8 +62,9 @@ TEST_F(ProfileFault, FolderInPlaceOfTheFileIsLeftAlone) {
 
 // A full disk, simulated by a file size limit just above the present size.
 TEST_F(ProfileFault, FullDiskStopsAGrowingWriteBeforeAnyByteMoves) {
+    SKIP_WITHOUT_POSIX();
     given(settings);
-    const rlim_t limit = settings.size() + 1;
+    const unsigned long long limit = settings.size() + 1;
     EXPECT_EQ(write_in_child("A", "x", "12345", false, limit), 0);
     EXPECT_EQ(bytes(), settings);
     EXPECT_EQ(write_in_child("A", "n", "7", false, limit), 0);
@@ -71,8 +74,9 @@ TEST_F(ProfileFault, FullDiskStopsAGrowingWriteBeforeAnyByteMoves) {
 }
 
 TEST_F(ProfileFault, FullDiskStillAllowsWritesThatDoNotGrow) {
+    SKIP_WITHOUT_POSIX();
     given(settings);
-    const rlim_t limit = settings.size();
+    const unsigned long long limit = settings.size();
     EXPECT_EQ(write_in_child("A", "x", "9", false, limit), 1);
     EXPECT_EQ(write_in_child("A", "y", "", false, limit), 1);
     EXPECT_EQ(bytes(), "[A]\r\nx=9\r\n\r\n[B]\r\nz=3\r\n");
