@@ -1,9 +1,7 @@
-// Bad starting files through the program's own start and save: each starts, saves and ends
+// Bad starting files through the whole program: each starts, saves from the main menu and ends
 // without a crash, keeps every byte of the sections that the save does not own, and reads back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -11,12 +9,9 @@
 
 #include "app/config.h"
 #include "app/settings_file.h"
-#include "profile/profile.h"
-#include "tests/profile/temp_folder.h"
+#include "tests/support/app_session.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What a normal start with the choices below writes: the Setup keys, then the Video keys.
 const std::string setup_keys = "Detail=1\r\nHaptic=0\r\njoy_ipt_MenuNew=0\r\nsys_midi=0\r\n"
@@ -85,60 +80,38 @@ const BadInput bad_inputs[] = {
     {"random binary", noise, {noise}, noise + appended},
 };
 
-class BadStartingFile : public testing::TestWithParam<BadInput> {
+class BadStartingFile : public AppSession, public testing::WithParamInterface<BadInput> {
   protected:
-    void SetUp() override {
-        SKIP_WITHOUT_POSIX();
-        ASSERT_FALSE(data_.path().empty());
-        if (const char *old = std::getenv("XDG_DATA_HOME")) old_data_home_ = old;
-        set_data_home(data_.path().string().c_str());
-        fs::create_directories(data_.file("Kyvane"));
-        path_ = data_.file("Kyvane/SETUP.INI");
-    }
-    void TearDown() override {
-        set_data_home(old_data_home_ ? old_data_home_->c_str() : nullptr);
-        profile_set_rerun(nullptr);
-        setup_config = SetupConfig{};
-    }
-    static void set_data_home(const char *path) {
-#ifndef _WIN32
-        if (path != nullptr)
-            setenv("XDG_DATA_HOME", path, 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-#else
-        static_cast<void>(path);
-#endif
-    }
     static void start() {
         setup_config = SetupConfig{};
         ASSERT_EQ(setup_start_config(), 1);
         ASSERT_EQ(setup_config.first_run, 0);
     }
-
-    TempFolder data_;
-    std::string path_;
-    std::optional<std::string> old_data_home_;
 };
 
 TEST_P(BadStartingFile, StartsSavesAndKeepsWhatTheSaveDoesNotOwn) {
     const BadInput &c = GetParam();
-    write_bytes(path_, c.file);
-    start();
-    SetupConfig &config = setup_config;
-    config.haptic = 0;
-    config.alsa_output_client = 130;
-    config.fullscreen = config.txt_fullscreen = 1;
-    setup_save_config(nullptr, nullptr);
+    write_settings(c.file);
+    // The choices are made while the menus run, then "Save Settings" writes them and ends.
+    const auto choose = [] {
+        SetupConfig &config = setup_config;
+        config.haptic = 0;
+        config.alsa_output_client = 130;
+        config.fullscreen = config.txt_fullscreen = 1;
+    };
+    ASSERT_EQ(run(chain({{choose}, repeat(SDL_SCANCODE_DOWN, 5), {press(SDL_SCANCODE_RETURN)}})),
+              0);
+    ASSERT_FALSE(ran_out());
     EXPECT_EQ(setup_last_save_ok(), 1);
 
-    const std::string saved = read_bytes(path_);
+    const std::string saved = settings();
     for (const std::string &kept : c.kept)
         EXPECT_NE(saved.find(kept), std::string::npos) << escape_bytes(kept.substr(0, 200));
     if (!c.saved.empty()) {
         EXPECT_EQ(saved, c.saved) << escape_bytes(saved.substr(0, 400));
     }
     start();
+    const SetupConfig &config = setup_config;
     EXPECT_EQ(config.haptic, 0);
     EXPECT_EQ(config.alsa_output_client, 130);
     EXPECT_EQ(config.fullscreen, 1);
