@@ -1,0 +1,2 @@
+include(GNUInstallDirs)
+install(TARGETS kyvane-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
