@@ -23,19 +23,11 @@ rm -rf "$roaming/Kyvane"
 ln -s "$roaming/Kyvane" "$data/Kyvane"
 trap '"$server" -k 2>/dev/null; cleanup' EXIT
 
-"$wine" "$exe" </dev/null >"$data/out.txt" 2>&1 &
-app=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Kyvane Setup$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "no window titled 'Kyvane Setup' appeared"; cat "$data/out.txt"; exit 1
-fi
+# start_app runs a Linux binary with the X11 video driver; the Windows SDL has none of that name.
+printf '#!/bin/sh\nexec env -u SDL_VIDEODRIVER "%s" "%s"\n' "$wine" "$exe" >"$data/run-exe"
+chmod +x "$data/run-exe"
+start_app "$data/run-exe"
 [ -d "$roaming/Kyvane" ] || { echo "no Kyvane folder in the Wine user's AppData\\Roaming"; exit 1; }
-sleep 0.5
 
 # Without a window manager Wine takes keys only into the window that has the X focus.
 press() {
