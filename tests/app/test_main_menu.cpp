@@ -123,9 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Root ignores file modes, so the whole run happens in a child without root rights.
 TEST_F(MainMenu, ReadOnlySettingsShowTheErrorAndKeepTheMenus) {
-#ifdef _WIN32
-    GTEST_SKIP() << "file modes and a child process without root rights are POSIX";
-#endif
+    SKIP_WITHOUT_POSIX();
     write_settings(stored);
     ASSERT_EQ(chmod(settings_path().c_str(), 0444), 0);
     ASSERT_EQ(chmod(folder().c_str(), 0555), 0);
