@@ -13,9 +13,17 @@ prefix=$root/install
 
 # The deb-src entry is the repository from which the machine installs libsdl2-dev: the first
 # line of the candidate's version table, as "500 URI SUITE/COMPONENT ARCH Packages".
-repository=$(apt-cache policy libsdl2-dev | awk '
-  /^ +(\*\*\* )?[0-9]/ && !version { version = 1; next }
-  version && $2 ~ /:\/\// { print $2, $3; exit }')
+candidate_repository() {
+  apt-cache policy libsdl2-dev | awk '
+    /^ +(\*\*\* )?[0-9]/ && !version { version = 1; next }
+    version && $2 ~ /:\/\// { print $2, $3; exit }'
+}
+repository=$(candidate_repository)
+# Package lists that were never fetched (or were cleaned) name no repository yet.
+if [ -z "$repository" ] && [ "$(id -u)" -eq 0 ]; then
+  apt-get -qq update
+  repository=$(candidate_repository)
+fi
 [ -n "$repository" ] || { echo "no Debian repository offers libsdl2-dev" >&2; exit 1; }
 read -r uri suite_component <<<"$repository"
 suite=${suite_component%%/*}
