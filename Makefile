@@ -1,10 +1,27 @@
-# The two commands of the README, with their set-up.
-#   make run   builds and starts the utility
-#   make test  builds everything with tests and runs them all, plain and under sanitizers
+# The README's commands, with their set-up.
+#   make run      builds and starts the utility
+#   make test     builds everything with tests and runs them all: plain, under sanitizers,
+#                 the Windows build under Wine, and the libFuzzer targets briefly
+#   make windows  cross-builds build-win/kyvane-setup.exe and build-win/profile-cli.exe
+#   make package  the Windows zip and the Linux tarball, in dist/
+# Each command has a build folder of its own and sets every option there, so that no
+# command inherits another's cached choices.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all run test build deps-run deps-test bench fuzz format clean
+OPTIONS_OFF = -DKYVANE_TESTS=OFF -DKYVANE_BENCH=OFF -DKYVANE_SANITIZE=OFF -DKYVANE_FUZZ=OFF -DKYVANE_WERROR=OFF
+OPTIONS_TEST = -DKYVANE_TESTS=ON -DKYVANE_BENCH=ON -DKYVANE_SANITIZE=OFF -DKYVANE_FUZZ=OFF -DKYVANE_WERROR=ON
+OPTIONS_ASAN = -DKYVANE_TESTS=ON -DKYVANE_BENCH=OFF -DKYVANE_SANITIZE=ON -DKYVANE_FUZZ=OFF -DKYVANE_WERROR=ON
+OPTIONS_FUZZ = -DKYVANE_TESTS=OFF -DKYVANE_BENCH=OFF -DKYVANE_SANITIZE=OFF -DKYVANE_FUZZ=ON -DKYVANE_WERROR=OFF
+OPTIONS_WIN_TEST = -DKYVANE_TESTS=ON -DKYVANE_BENCH=OFF -DKYVANE_SANITIZE=OFF -DKYVANE_FUZZ=OFF -DKYVANE_WERROR=ON
+
+# SDL for Windows is built once and kept in build-win/sdl2, shared by both Windows folders.
+SDL_WIN = build-win/sdl2/install/lib/cmake/SDL2
+WIN_CONFIGURE = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DSDL2_DIR=$(CURDIR)/$(SDL_WIN)
+
+.PHONY: all run test build deps-run deps-test deps-windows sdl-windows windows windows-test \
+  package bench fuzz format clean
 
 all: build
 
@@ -14,26 +31,51 @@ deps-run:
 deps-test:
 	@bash tools/install-deps.sh test
 
+deps-windows:
+	@bash tools/install-deps.sh windows
+
 build: deps-run
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKYVANE_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_OFF) $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
 run: build
 	./build/kyvane-setup
 
 test: deps-test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKYVANE_TESTS=ON -DKYVANE_BENCH=ON -DKYVANE_WERROR=ON $(CMAKE_FLAGS)
-	cmake --build build -j $(JOBS)
-	cd build && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKYVANE_TESTS=ON -DKYVANE_SANITIZE=ON -DKYVANE_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_TEST) $(CMAKE_FLAGS)
+	cmake --build build-test -j $(JOBS)
+	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(OPTIONS_ASAN) $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	bash tools/check-windows.sh
+	$(MAKE) windows-test
 	$(MAKE) fuzz FUZZ_RUNS=20000
+
+sdl-windows:
+	JOBS=$(JOBS) bash tools/build-sdl2-mingw.sh build-win cmake/mingw-w64-x86_64.cmake
+
+windows: deps-windows sdl-windows
+	cmake -S . -B build-win $(WIN_CONFIGURE) $(OPTIONS_OFF) $(CMAKE_FLAGS)
+	cmake --build build-win -j $(JOBS)
+
+# Every test binary built with mingw runs once under Wine; the real .exe is driven in Xvfb.
+windows-test: deps-test sdl-windows
+	cmake -S . -B build-win-test $(WIN_CONFIGURE) $(OPTIONS_WIN_TEST) $(CMAKE_FLAGS)
+	cmake --build build-win-test -j $(JOBS)
+	bash tools/wine-prefix.sh build-win-test/wine
+	cd build-win-test && ctest --output-on-failure -j $(JOBS)
+
+package: deps-run windows
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_OFF) $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS)
+	cd build && cpack -G TGZ -B $(CURDIR)/dist
+	cd build-win && cpack -G ZIP -B $(CURDIR)/dist
+	rm -rf dist/_CPack_Packages
+	@ls -l dist/*.zip dist/*.tar.gz
 
 FUZZ_RUNS ?= 200000
 fuzz: deps-test
-	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DKYVANE_TESTS=OFF -DKYVANE_FUZZ=ON
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug $(OPTIONS_FUZZ)
 	cmake --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/tests/fuzz/fuzz_*; do \
 	  [ -x "$$f" ] || continue; \
@@ -42,12 +84,12 @@ fuzz: deps-test
 	done
 
 bench: deps-test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKYVANE_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build build -j $(JOBS)
-	@for b in build/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy "$$b"; done; true
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_TEST) $(CMAKE_FLAGS)
+	cmake --build build-test -j $(JOBS)
+	@for b in build-test/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy "$$b"; done; true
 
 format:
 	find app profile screen widgets tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-test build-asan build-fuzz build-win build-win-test dist

@@ -1,9 +1,40 @@
 #include "app/entry.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "app/interface.h"
 #include "app/settings_file.h"
 
-int setup_main(int, char *[]) {
+namespace {
+
+constexpr char help_text[] =
+    "Usage: kyvane-setup [--help | --version]\n"
+    "Sets up the sound, music and controls of the game Kyvane; the settings live in\n"
+    "SETUP.INI in the game's preference folder. Other arguments are ignored.\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n";
+
+// --help and --version answer before anything else and end the program; the design keeps
+// the command line out of the settings, so every other argument is ignored.
+bool answered_request(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(help_text, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("Kyvane Setup " KYVANE_VERSION "\n", stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int setup_main(int argc, char *argv[]) {
+    if (answered_request(argc, argv)) return 0;
     // Without a preference folder there is nowhere to keep the settings: end quietly.
     if (!setup_start_config()) return 0;
     return setup_run_interface() == -1 ? -1 : 0;

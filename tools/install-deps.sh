@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, only those that are missing.
-# Usage: tools/install-deps.sh run|test
+# Usage: tools/install-deps.sh run|test|windows
 set -eu
 
 run_packages="build-essential cmake pkg-config libsdl2-dev"
-test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev g++-mingw-w64-x86-64 xvfb xauth xdotool"
+# The Windows build needs mingw, dpkg-dev (apt-get source of libsdl2) and wine64; the
+# Linux install files are checked with desktop-file-validate and appstreamcli.
+windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64"
+test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool $windows_packages desktop-file-utils appstream"
 
 case "${1:-run}" in
   run) wanted=$run_packages ;;
   test) wanted=$test_packages ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  windows) wanted="$run_packages $windows_packages" ;;
+  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -123,10 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Root ignores file modes, so the whole run happens in a child without root rights.
 TEST_F(MainMenu, ReadOnlySettingsShowTheErrorAndKeepTheMenus) {
+    SKIP_WITHOUT_POSIX();
     write_settings(stored);
     ASSERT_EQ(chmod(settings_path().c_str(), 0444), 0);
     ASSERT_EQ(chmod(folder().c_str(), 0555), 0);
-    ASSERT_EQ(chmod(std::filesystem::path(folder()).parent_path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(std::filesystem::path(folder()).parent_path().string().c_str(), 0755), 0);
 
     const int result = run_in_child(
         [&] {

@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 class SettingsFile : public testing::Test {
   protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the preference folder comes from the Windows shell, not XDG_DATA_HOME";
+#endif
         ASSERT_FALSE(data_.path().empty());
         if (const char *old = std::getenv("XDG_DATA_HOME")) old_data_home_ = old;
         point_data_home_at(data_.path().string());

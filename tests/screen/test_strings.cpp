@@ -91,6 +91,9 @@ TEST(Format, SizeZeroWritesNothing) {
 }
 
 TEST(Format, OutputErrorLeavesTheEmptyString) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows C library stops at an unconvertible wide character, no error";
+#endif
     // A wide character that the "C" locale cannot convert makes the formatting fail.
     std::setlocale(LC_ALL, "C");
     const wchar_t unconvertible[] = {0x20AC, 0};

@@ -5,7 +5,7 @@ set -u
 binary=$1
 . "$(dirname "$0")/x_session.inc"
 
-golden='\r\n[Setup]\r\nDetail=1\r\nControl=0\r\nHaptic=1\r\njoy_ipt_MenuNew=0\r\nsys_midi=0\r\nwinmm_mpu_device=0\r\ncore_dls_synth=1\r\ncore_midi_port=0\r\nalsa_output_client=128\r\nalsa_output_port=0\r\nSoundFont=SoundFont.sf2\r\n\r\n[Music]\r\nVolume=85\r\nCardType=0\r\n\r\n[SoundFX]\r\nVolume=85\r\nCardType=0\r\nChannels=4\r\n\r\n[Keyboard]\r\nMoveUp=72\r\nMoveDn=80\r\nMoveLeft=75\r\nMoveRight=77\r\nFire=29\r\nFireSp=56\r\nChangeSp=57\r\nMegaFire=54\r\n\r\n[Mouse]\r\nFire=0\r\nFireSp=1\r\nChangeSp=2\r\n\r\n[JoyStick]\r\nFire=0\r\nFireSp=1\r\nChangeSp=2\r\nMegaFire=3\r\n\r\n[Video]\r\nfullscreen=0\r\naspect_ratio_correct=1\r\ntxt_fullscreen=0\r\n'
+. "$(dirname "$0")/first_run_golden.inc"
 
 # Abort in "Select Controller Type" (the keyboard), NONE as music and as sound FX device, then
 # "Save Settings", which the main menu preselects on a first run.

@@ -63,15 +63,35 @@ inline std::vector<AppStep> chain(std::initializer_list<std::vector<AppStep>> pa
     return steps;
 }
 
+// The preference folder of a session. Windows takes it from the shell, not from XDG_DATA_HOME:
+// there the sessions share the one of the Wine prefix they run in, emptied around every test.
+inline std::string session_folder(const TempFolder &data) {
+#ifdef _WIN32
+    (void)data;
+    char *path = SDL_GetPrefPath("", "Kyvane");
+    std::string folder = path ? path : "";
+    SDL_free(path);
+    if (!folder.empty()) folder.pop_back();
+    return folder;
+#else
+    return data.file("Kyvane");
+#endif
+}
+
 class AppSession : public AppStateFixture {
   protected:
     void SetUp() override {
         AppStateFixture::SetUp();
         ASSERT_FALSE(data_.path().empty());
+        empty_folder();
+    }
+    void TearDown() override {
+        empty_folder();
+        AppStateFixture::TearDown();
     }
 
-    std::string folder() const { return data_.file("Kyvane"); }
-    std::string settings_path() const { return data_.file("Kyvane/SETUP.INI"); }
+    std::string folder() const { return session_folder(data_); }
+    std::string settings_path() const { return folder() + "/SETUP.INI"; }
 
     void write_settings(const std::string &bytes) const {
         std::filesystem::create_directories(folder());
@@ -97,6 +117,11 @@ class AppSession : public AppStateFixture {
     bool ran_out() const { return ran_out_; }
 
   private:
+    void empty_folder() const {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+    }
+
     static void run_step(void *session_data) {
         auto *session = static_cast<AppSession *>(session_data);
         if (session->next_ < session->steps_.size()) {
@@ -109,7 +134,7 @@ class AppSession : public AppStateFixture {
     }
 
     TempFolder data_;
-    ScopedEnv data_home_{"XDG_DATA_HOME", data_.path().c_str()};
+    ScopedEnv data_home_{"XDG_DATA_HOME", data_.path().string().c_str()};
     ScopedEnv font_{"TEXTSCREEN_FONT", nullptr};
     std::vector<AppStep> steps_;
     std::size_t next_ = 0;

@@ -16,7 +16,16 @@ const char16_t help[] = u"https://example.org/kyvane help";
 
 } // namespace
 
-using WindowHelp = WindowFixture;
+// The fake opener is a shell script named xdg-open on PATH; Windows opens through the shell.
+class WindowHelp : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+#ifdef _WIN32
+        GTEST_SKIP() << "needs a fake xdg-open on PATH";
+#endif
+    }
+};
 
 TEST_F(WindowHelp, AddressReachesTheOpenerUnchangedAsOneArgument) {
     FakeOpener opener;

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows .exe under Wine in a real X server: a first run pressed through with the keyboard
+# writes the defaults file into the Wine user's AppData\Roaming\Kyvane and ends with status 0.
+# Usage: wine_first_run.sh KYVANE_SETUP_EXE WINE_PREFIX
+set -u
+exe=$1
+template=$2
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 1; }
+[ -f "$template/system.reg" ] || { echo "no Wine prefix at $template"; exit 1; }
+. "$(dirname "$0")/x_session.inc"
+. "$(dirname "$0")/first_run_golden.inc"
+
+# A copy of the tests' prefix: a wineserver and a Wine desktop of their own on this X server,
+# and an AppData folder without settings, so that the run is a first run. $data/Kyvane, where
+# expect_file looks, is the game's folder in it.
+export WINEPREFIX=$data/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cp -a "$template" "$WINEPREFIX"
+roaming=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' | head -n 1)
+[ -n "$roaming" ] || { echo "the prefix has no AppData\\Roaming"; exit 1; }
+rm -rf "$roaming/Kyvane"
+ln -s "$roaming/Kyvane" "$data/Kyvane"
+trap '"$server" -k 2>/dev/null; cleanup' EXIT
+
+# start_app runs a Linux binary with the X11 video driver; the Windows SDL has none of that name.
+printf '#!/bin/sh\nexec env -u SDL_VIDEODRIVER "%s" "%s"\n' "$wine" "$exe" >"$data/run-exe"
+chmod +x "$data/run-exe"
+start_app "$data/run-exe"
+[ -d "$roaming/Kyvane" ] || { echo "no Kyvane folder in the Wine user's AppData\\Roaming"; exit 1; }
+
+# Without a window manager Wine takes keys only into the window that has the X focus.
+press() {
+  for key in "$@"; do
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+# Abort in "Select Controller Type" (the keyboard), NONE as music and as sound FX device, then
+# "Save Settings", which the main menu preselects on a first run.
+press Escape Down Down Down Down Return Down Down Down Down Down Return Return
+wait_app
+expect_file "$golden"
+echo "first run under Wine wrote the expected bytes into AppData\\Roaming\\Kyvane, status 0"

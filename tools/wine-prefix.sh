@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix of the Windows tests when it is missing.
+# Usage: tools/wine-prefix.sh PREFIX
+# Wine's first start of a prefix takes seconds; every later start reuses it.
+set -eu
+prefix=$(realpath -m "$1")
+[ -f "$prefix/system.reg" ] && exit 0
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+mkdir -p "$prefix"
+echo "Creating the Wine prefix $prefix"
+# No display: the prefix needs none. Mono and Gecko are not needed, so Wine does not ask.
+env -u DISPLAY WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  "$wine" wineboot --init >/dev/null 2>&1
+WINEPREFIX="$prefix" "$server" -w
+[ -f "$prefix/system.reg" ] || { echo "wineboot made no prefix in $prefix" >&2; exit 1; }
