@@ -337,6 +337,7 @@ TEST_F(ConfigFile, SaveIntoAMissingFolderIsRecordedAsFailed) {
 }
 
 TEST_F(ConfigFile, SaveIntoAReadOnlyFileIsRecordedAsFailed) {
+    SKIP_WITHOUT_POSIX();
     load(setup_first_run_file);
     setup_config.music_card = 8;
     fs::permissions(path_, fs::perms::owner_read | fs::perms::others_read);
