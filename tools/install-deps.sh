@@ -7,7 +7,7 @@ run_packages="build-essential cmake pkg-config libsdl2-dev"
 # The Windows build needs mingw, dpkg-dev (apt-get source of libsdl2) and wine64; the
 # Linux install files are checked with desktop-file-validate and appstreamcli.
 windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64"
-test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool $windows_packages desktop-file-utils appstream"
+test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool $windows_packages desktop-file-utils appstream groff-base"
 
 case "${1:-run}" in
   run) wanted=$run_packages ;;
