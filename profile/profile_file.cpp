@@ -1,29 +1,47 @@
 #include "profile/profile_file.h"
 
+#include "profile/profile_file_system.h"
+
 namespace {
+
+// The C library's calls, the same on every system; its functions are not taken by address.
+std::size_t stdio_write(std::FILE *file, const void *bytes, std::size_t count) {
+    return std::fwrite(bytes, 1, count, file);
+}
+
+int stdio_flush(std::FILE *file) {
+    return std::fflush(file);
+}
+
+int stdio_close(std::FILE *file) {
+    return std::fclose(file);
+}
 
 const ProfileFileMethods *methods_in_use = &profile_system_file_methods;
 
 } // namespace
 
+const ProfileFileMethods profile_system_file_methods = {
+    .open = profile_system_open,
+    .write = stdio_write,
+    .flush = stdio_flush,
+    .close = stdio_close,
+    .resize = profile_system_resize,
+    .exists = profile_system_exists,
+    .resolve = profile_system_resolve,
+    .create = profile_system_create,
+    .sync = profile_system_sync,
+    .replace = profile_system_replace,
+    .sync_folder = profile_system_sync_folder,
+    .remove = profile_system_remove,
+    .remove_stale = profile_system_remove_stale,
+};
 const ProfileFileMethods &profile_file() {
     return *methods_in_use;
 }
 
 void profile_set_file_methods(const ProfileFileMethods *methods) {
     methods_in_use = methods != nullptr ? methods : &profile_system_file_methods;
-}
-
-std::size_t profile_stdio_write(std::FILE *file, const void *bytes, std::size_t count) {
-    return std::fwrite(bytes, 1, count, file);
-}
-
-int profile_stdio_flush(std::FILE *file) {
-    return std::fflush(file);
-}
-
-int profile_stdio_close(std::FILE *file) {
-    return std::fclose(file);
 }
 
 int profile_file_exists(const char *path) {

@@ -40,11 +40,6 @@ struct ProfileFileMethods {
     int (*remove_stale)(const char *path);
 };
 
-// The C library's calls, which every system's layer uses for the slots of the same names.
-std::size_t profile_stdio_write(std::FILE *file, const void *bytes, std::size_t count);
-int profile_stdio_flush(std::FILE *file);
-int profile_stdio_close(std::FILE *file);
-
 // The system's own layer.
 extern const ProfileFileMethods profile_system_file_methods;
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "profile/profile_file.h"
+#include "profile/profile_file_system.h"
 
 namespace {
 
@@ -20,20 +20,30 @@ std::string folder_of(const std::string &path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::FILE *open_file(const char *path, const char *mode) {
+// Whether path still names the file open as fd.
+bool still_named(int fd, const char *path) {
+    struct stat open_file;
+    struct stat named;
+    return fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 &&
+           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
+} // namespace
+
+std::FILE *profile_system_open(const char *path, const char *mode) {
     return std::fopen(path, mode);
 }
 
-int resize_file(const char *path, std::uintmax_t size) {
+int profile_system_resize(const char *path, std::uintmax_t size) {
     return truncate(path, static_cast<off_t>(size));
 }
 
-int file_exists(const char *path) {
+int profile_system_exists(const char *path) {
     struct stat status;
     return stat(path, &status) == 0 ? 1 : 0;
 }
 
-std::string resolve_links(const char *path) {
+std::string profile_system_resolve(const char *path) {
     std::string at = path;
     char target[4096];
     for (int hop = 0; hop < link_hops_max; ++hop) {
@@ -47,15 +57,7 @@ std::string resolve_links(const char *path) {
     return at;
 }
 
-// Whether path still names the file open as fd.
-bool still_named(int fd, const char *path) {
-    struct stat open_file;
-    struct stat named;
-    return fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 &&
-           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
-}
-
-std::FILE *create_file(const char *path, const char *like) {
+std::FILE *profile_system_create(const char *path, const char *like) {
     struct stat original;
     const bool has_like = like != nullptr && stat(like, &original) == 0;
     const int fd = open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, has_like ? 0600 : 0666);
@@ -79,18 +81,18 @@ std::FILE *create_file(const char *path, const char *like) {
     return file;
 }
 
-int sync_file(std::FILE *file) {
+int profile_system_sync(std::FILE *file) {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0 ? 0 : -1;
 }
 
 // The lock is kept until the copy has its new name, so no other save ever removes it.
-int replace_file(std::FILE *held, const char *from, const char *to) {
+int profile_system_replace(std::FILE *held, const char *from, const char *to) {
     const int result = std::rename(from, to);
     std::fclose(held);
     return result;
 }
 
-int sync_folder(const char *path) {
+int profile_system_sync_folder(const char *path) {
     const std::string folder = folder_of(path);
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -99,12 +101,12 @@ int sync_folder(const char *path) {
     return result;
 }
 
-int remove_file(const char *path) {
+int profile_system_remove(const char *path) {
     return unlink(path);
 }
 
 // A save that is still running holds the lock on its copy; a killed one held it no longer.
-int remove_stale(const char *path) {
+int profile_system_remove_stale(const char *path) {
     const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     const int result =
@@ -112,21 +114,3 @@ int remove_stale(const char *path) {
     close(fd);
     return result;
 }
-
-} // namespace
-
-const ProfileFileMethods profile_system_file_methods = {
-    .open = open_file,
-    .write = profile_stdio_write,
-    .flush = profile_stdio_flush,
-    .close = profile_stdio_close,
-    .resize = resize_file,
-    .exists = file_exists,
-    .resolve = resolve_links,
-    .create = create_file,
-    .sync = sync_file,
-    .replace = replace_file,
-    .sync_folder = sync_folder,
-    .remove = remove_file,
-    .remove_stale = remove_stale,
-};

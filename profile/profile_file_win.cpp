@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "profile/profile_file.h"
+#include "profile/profile_file_system.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ std::wstring wide(const char *text) {
     return converted;
 }
 
-std::FILE *open_file(const char *path, const char *mode) {
+} // namespace
+
+std::FILE *profile_system_open(const char *path, const char *mode) {
     const std::wstring name = wide(path);
     if (name.empty()) return nullptr;
     std::wstring wide_mode;
@@ -35,7 +37,7 @@ std::FILE *open_file(const char *path, const char *mode) {
     return _wfopen(name.c_str(), wide_mode.c_str());
 }
 
-int resize_file(const char *path, std::uintmax_t size) {
+int profile_system_resize(const char *path, std::uintmax_t size) {
     const std::wstring name = wide(path);
     if (name.empty()) return -1;
     HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE,
@@ -49,18 +51,18 @@ int resize_file(const char *path, std::uintmax_t size) {
     return done ? 0 : -1;
 }
 
-int file_exists(const char *path) {
+int profile_system_exists(const char *path) {
     const std::wstring name = wide(path);
     return !name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES ? 1 : 0;
 }
 
 // Links are rare here, and MoveFileExW replaces a link by the file.
-std::string resolve_links(const char *path) {
+std::string profile_system_resolve(const char *path) {
     return path;
 }
 
 // Without FILE_SHARE_DELETE no other save can remove the copy while this handle is open.
-std::FILE *create_file(const char *path, const char *) {
+std::FILE *profile_system_create(const char *path, const char *) {
     const std::wstring name = wide(path);
     if (name.empty()) return nullptr;
     HANDLE handle =
@@ -83,14 +85,14 @@ std::FILE *create_file(const char *path, const char *) {
     return file;
 }
 
-int sync_file(std::FILE *file) {
+int profile_system_sync(std::FILE *file) {
     if (std::fflush(file) != 0) return -1;
     HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     return FlushFileBuffers(handle) ? 0 : -1;
 }
 
 // Windows renames no file that is still open.
-int replace_file(std::FILE *held, const char *from, const char *to) {
+int profile_system_replace(std::FILE *held, const char *from, const char *to) {
     std::fclose(held);
     const std::wstring source = wide(from);
     const std::wstring target = wide(to);
@@ -102,34 +104,16 @@ int replace_file(std::FILE *held, const char *from, const char *to) {
 }
 
 // MOVEFILE_WRITE_THROUGH has already put the folder entry on the disk.
-int sync_folder(const char *) {
+int profile_system_sync_folder(const char *) {
     return 0;
 }
 
-int remove_file(const char *path) {
+int profile_system_remove(const char *path) {
     const std::wstring name = wide(path);
     return !name.empty() && DeleteFileW(name.c_str()) ? 0 : -1;
 }
 
 // A save that still runs holds its copy open without sharing its deletion, so this fails.
-int remove_stale(const char *path) {
-    return remove_file(path);
+int profile_system_remove_stale(const char *path) {
+    return profile_system_remove(path);
 }
-
-} // namespace
-
-const ProfileFileMethods profile_system_file_methods = {
-    .open = open_file,
-    .write = profile_stdio_write,
-    .flush = profile_stdio_flush,
-    .close = profile_stdio_close,
-    .resize = resize_file,
-    .exists = file_exists,
-    .resolve = resolve_links,
-    .create = create_file,
-    .sync = sync_file,
-    .replace = replace_file,
-    .sync_folder = sync_folder,
-    .remove = remove_file,
-    .remove_stale = remove_stale,
-};
