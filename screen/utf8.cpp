@@ -14,6 +14,12 @@ bool continuations_follow(const unsigned char *p, int count) {
     return true;
 }
 
+// An over-long form of NUL decodes to 0, which every caller reads as "invalid, not moved".
+int advance(const char **pos, int length, int code_point) {
+    if (code_point != 0) *pos += length;
+    return code_point;
+}
+
 } // namespace
 
 char *scr_utf8_encode(char *out, unsigned int v) {
@@ -43,18 +49,13 @@ int scr_utf8_decode(const char **pos) {
         *pos += 1;
         return b0;
     }
-    if ((b0 & 0xE0) == 0xC0 && continuations_follow(p, 1)) {
-        *pos += 2;
-        return (b0 & 0x1F) << 6 | (p[1] & 0x3F);
-    }
-    if ((b0 & 0xF0) == 0xE0 && continuations_follow(p, 2)) {
-        *pos += 3;
-        return (b0 & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-    }
-    if ((b0 & 0xF8) == 0xF0 && continuations_follow(p, 3)) {
-        *pos += 4;
-        return (b0 & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F);
-    }
+    if ((b0 & 0xE0) == 0xC0 && continuations_follow(p, 1))
+        return advance(pos, 2, (b0 & 0x1F) << 6 | (p[1] & 0x3F));
+    if ((b0 & 0xF0) == 0xE0 && continuations_follow(p, 2))
+        return advance(pos, 3, (b0 & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+    if ((b0 & 0xF8) == 0xF0 && continuations_follow(p, 3))
+        return advance(
+            pos, 4, (b0 & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
     return 0;
 }
 

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"\xC3\x41", 0, 0},
                       // Over-long forms, surrogates and values past U+10FFFF are accepted.
                       DecodeCase{"\xC1\x81", 0x41, 2}, DecodeCase{"\xED\xA0\x80", 0xD800, 3},
-                      DecodeCase{"\xF7\xBF\xBF\xBF", 0x1FFFFF, 4}));
+                      DecodeCase{"\xF7\xBF\xBF\xBF", 0x1FFFFF, 4},
+                      // But an over-long NUL would be a 0 that moves: invalid, not passed.
+                      DecodeCase{"\xC0\x80", 0, 0}, DecodeCase{"\xE0\x80\x80", 0, 0},
+                      DecodeCase{"\xF0\x80\x80\x80", 0, 0}));
 
 struct EncodeCase {
     unsigned int code_point;
