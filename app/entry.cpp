@@ -35,7 +35,7 @@ bool answered_request(int argc, char *argv[]) {
 
 int setup_main(int argc, char *argv[]) {
     if (answered_request(argc, argv)) return 0;
-    // Without a preference folder there is nowhere to keep the settings: end quietly.
+    // Without a preference folder there is nowhere to keep the settings: end before any window.
     if (!setup_start_config()) return 0;
     return setup_run_interface() == -1 ? -1 : 0;
 }

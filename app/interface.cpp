@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "SDL_hints.h"
 #include "app/config.h"
 #include "app/menus.h"
 #include "screen/textscreen.h"
@@ -26,6 +27,10 @@ void open_first_windows() {
 
 int setup_run_interface() {
     scr_set_fullscreen_flag(setup_config.txt_fullscreen != 0);
+    // SDL would turn SIGINT and SIGTERM into a quit request, which closes only the top window
+    // as Escape does. With their default action a logout or a service manager ends the program
+    // at once, without saving, as Abort does; a save cut short leaves the old file whole.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!scr_init()) {
         std::fputs("Failed to initialise GUI\n", stderr);
         return -1;

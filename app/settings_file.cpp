@@ -1,8 +1,10 @@
 #include "app/settings_file.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "SDL_error.h"
 #include "SDL_filesystem.h"
 #include "SDL_stdinc.h"
 #include "app/config.h"
@@ -20,11 +22,32 @@ void join(char *path, const char *folder, const char *name) {
     std::snprintf(path, SETUP_PATH_SIZE, "%s%s", folder, name);
 }
 
+// SDL would take an empty or relative XDG_DATA_HOME as it is and make the folder below the
+// root or the current folder. The game asks SDL for the same folder, so the utility may not
+// pick another one either: it refuses such a value, which the XDG rules call invalid.
+bool data_home_is_valid() {
+#ifdef _WIN32
+    return true;
+#else
+    const char *home = std::getenv("XDG_DATA_HOME");
+    if (home == nullptr || home[0] == '/') return true;
+    if (home[0] == '\0')
+        std::fputs("XDG_DATA_HOME is set but empty; it must be an absolute path\n", stderr);
+    else
+        std::fprintf(stderr, "XDG_DATA_HOME is not an absolute path: %s\n", home);
+    return false;
+#endif
+}
+
 } // namespace
 
 const char *setup_find_settings_file() {
+    if (!data_home_is_valid()) return nullptr;
     char *folder = SDL_GetPrefPath("", "Kyvane");
-    if (folder == nullptr) return nullptr;
+    if (folder == nullptr) {
+        std::fprintf(stderr, "No preference folder: %s\n", SDL_GetError());
+        return nullptr;
+    }
     SetupConfig &c = setup_config;
     // Both names are nine characters long; a longer path could not be opened anyway.
     if (std::strlen(folder) + std::strlen("SETUP.INI") >= SETUP_PATH_SIZE) {

@@ -2,7 +2,8 @@
 #pragma once
 
 // Fills the preference folder and settings-file paths of setup_config from the folder that SDL
-// gives; returns the folder, or none when there is no folder or its paths would not fit.
+// gives; returns the folder, or none when there is no folder, XDG_DATA_HOME is empty or
+// relative, or its paths would not fit. Each of these prints its reason on standard error.
 const char *setup_find_settings_file();
 
 // Finds SETUP.INI, notes a first run when it is missing, points the profile file at it and

@@ -128,6 +128,15 @@ SDL_Surface *create_surface(const Font *font) {
     return surface;
 }
 
+// SDL falls back to a driver without a display when no other starts; the window would then
+// be invisible and never closed. Such a driver is used only when SDL_VIDEODRIVER names it.
+bool driver_shows_window() {
+    const char *named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (named && *named) return true;
+    const char *driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 // A failed start leaves nothing behind, so that a later scr_init starts clean.
 int fail_init() {
     scr_shutdown();
@@ -153,6 +162,7 @@ void scr_set_fullscreen_flag(int on) {
 
 int scr_init() {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return 0;
+    if (!driver_shows_window()) return fail_init();
     // The video start switches text input on; the input mode owns it from here.
     scr_reset_input();
 

@@ -34,7 +34,8 @@ const Font *scr_font_after_output(const Font *font, int window_allows_high_dpi, 
                                   int output_w, int output_h);
 
 void scr_set_fullscreen_flag(int on);
-// 1 when ready, 0 when the video subsystem, window or renderer could not be set up.
+// 1 when ready, 0 when the video subsystem, window or renderer could not be set up, or when
+// SDL chose a driver without a display that SDL_VIDEODRIVER did not name.
 int scr_init();
 void scr_shutdown();
 

@@ -1,8 +1,6 @@
 // The early ends of the program entry; the normal run is the smoke tests' part.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,27 +9,9 @@
 #include "app/entry.h"
 #include "profile/profile.h"
 #include "tests/profile/temp_folder.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char *name, const std::string &value) : name_(name) {
-        if (const char *old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
 
 class Entry : public testing::Test {
   protected:
@@ -78,7 +58,7 @@ class EntryRequest : public Entry, public testing::WithParamInterface<RequestCas
 // A video driver that cannot start shows that no window was asked for; SDL would also have
 // made the preference folder.
 TEST_P(EntryRequest, AnswersWithStatusZeroWithoutAWindowOrTheSettings) {
-    const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string());
+    const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string().c_str());
     const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -100,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, EntryRequest,
                                          RequestCase{{"game.ini", "--help"}, help_start}));
 
 TEST_F(EntryWithDataHome, OtherArgumentsAreIgnored) {
-    const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string());
+    const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string().c_str());
     const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -110,19 +90,85 @@ TEST_F(EntryWithDataHome, OtherArgumentsAreIgnored) {
     EXPECT_EQ(std::string(profile_path), data_.file("Kyvane/SETUP.INI"));
 }
 
-TEST_F(EntryWithDataHome, NoPreferenceFolderEndsWithStatusZeroBeforeTheScreen) {
+TEST_F(EntryWithDataHome, NoPreferenceFolderEndsWithStatusZeroAndItsReasonBeforeTheScreen) {
     write_bytes(data_.file("plain"), "not a folder");
-    const ScopedEnv data_home("XDG_DATA_HOME", data_.file("plain/sub"));
+    const ScopedEnv data_home("XDG_DATA_HOME", data_.file("plain/sub").c_str());
     const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
     EXPECT_EQ(run_entry(), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::string reason = testing::internal::GetCapturedStderr();
+    const std::string start =
+        "No preference folder: Couldn't create directory '" + data_.file("plain/sub") + "': '";
+    EXPECT_EQ(reason.substr(0, start.size()), start) << reason;
+    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << reason;
 }
+
+// Changes the current folder for one scope, then goes back.
+class ScopedCurrentFolder {
+  public:
+    explicit ScopedCurrentFolder(const std::filesystem::path &folder)
+        : saved_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedCurrentFolder() { std::filesystem::current_path(saved_); }
+    ScopedCurrentFolder(const ScopedCurrentFolder &) = delete;
+    ScopedCurrentFolder &operator=(const ScopedCurrentFolder &) = delete;
+
+  private:
+    std::filesystem::path saved_;
+};
+
+struct DataHomeCase {
+    const char *data_home; // none: unset
+    const char *home;      // none: unset
+    std::string reason;
+};
+
+std::ostream &operator<<(std::ostream &out, const DataHomeCase &c) {
+    return out << "XDG_DATA_HOME=" << (c.data_home ? c.data_home : "<unset>")
+               << " HOME=" << (c.home ? c.home : "<unset>");
+}
+
+class EntryDataHome : public EntryWithDataHome, public testing::WithParamInterface<DataHomeCase> {};
+
+// SDL would make the folder below the root or the current folder, where the game, asking SDL
+// the same, would look too: the utility ends before SDL is asked and creates nothing.
+TEST_P(EntryDataHome, UnusableValueEndsWithStatusZeroAndItsReasonCreatingNothing) {
+    const DataHomeCase &c = GetParam();
+    const bool root_folder_existed = std::filesystem::exists("/Kyvane");
+    const ScopedCurrentFolder current(data_.path());
+    const ScopedEnv data_home("XDG_DATA_HOME", c.data_home);
+    const ScopedEnv home("HOME", c.home);
+    const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_entry(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reason);
+    EXPECT_TRUE(std::filesystem::is_empty(data_.path()));
+    EXPECT_EQ(setup_config.settings_path[0], '\0');
+    if (!root_folder_existed) {
+        EXPECT_FALSE(std::filesystem::exists("/Kyvane"));
+        std::error_code error;
+        std::filesystem::remove("/Kyvane", error);
+    }
+}
+
+const std::string not_absolute = "XDG_DATA_HOME is not an absolute path: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EntryDataHome,
+    testing::Values(
+        DataHomeCase{"", "/root", "XDG_DATA_HOME is set but empty; it must be an absolute path\n"},
+        DataHomeCase{"", nullptr, "XDG_DATA_HOME is set but empty; it must be an absolute path\n"},
+        DataHomeCase{"data", "/root", not_absolute + "data\n"},
+        DataHomeCase{"./share/", "/root", not_absolute + "./share/\n"},
+        DataHomeCase{"~/.local/share", "/root", not_absolute + "~/.local/share\n"},
+        DataHomeCase{nullptr, nullptr,
+                     "No preference folder: neither XDG_DATA_HOME nor HOME environment is set\n"}));
 
 TEST_F(EntryWithDataHome, ScreenFailureEndsWithMinusOneAfterTheLoad) {
     std::filesystem::create_directory(data_.file("Kyvane"));
     write_bytes(data_.file("Kyvane/SETUP.INI"), "[Video]\r\ntxt_fullscreen=1\r\n");
-    const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string());
+    const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string().c_str());
     const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
     EXPECT_EQ(run_entry(), -1);

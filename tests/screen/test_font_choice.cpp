@@ -169,4 +169,33 @@ TEST(ScreenStartFailure, ReportsAVideoSubsystemThatDoesNotStart) {
     EXPECT_EQ(scr_get_window(), nullptr);
 }
 
+struct DriverCase {
+    const char *named; // SDL_VIDEODRIVER, or none
+    int expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const DriverCase &c) {
+    return out << "SDL_VIDEODRIVER=" << (c.named ? c.named : "(unset)");
+}
+
+class ScreenStartWithoutDisplay : public ::testing::TestWithParam<DriverCase> {};
+
+// With no display SDL falls back to its offscreen driver by itself: an invisible window that
+// nobody could close. Only a driver named on purpose, as the tests name dummy, may be one.
+TEST_P(ScreenStartWithoutDisplay, FailsUnlessTheDriverWithoutADisplayIsNamed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has its own video driver";
+#endif
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", GetParam().named);
+    EXPECT_EQ(scr_init(), GetParam().expected);
+    EXPECT_EQ(scr_get_window() != nullptr, GetParam().expected == 1);
+    scr_shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, ScreenStartWithoutDisplay,
+                         ::testing::Values(DriverCase{nullptr, 0}, DriverCase{"", 0},
+                                           DriverCase{"dummy", 1}));
+
 } // namespace

@@ -23,10 +23,7 @@ rm -rf "$roaming/Kyvane"
 ln -s "$roaming/Kyvane" "$data/Kyvane"
 trap '"$server" -k 2>/dev/null; cleanup' EXIT
 
-# start_app runs a Linux binary with the X11 video driver; the Windows SDL has none of that name.
-printf '#!/bin/sh\nexec env -u SDL_VIDEODRIVER "%s" "%s"\n' "$wine" "$exe" >"$data/run-exe"
-chmod +x "$data/run-exe"
-start_app "$data/run-exe"
+start_app "$wine" "$exe"
 [ -d "$roaming/Kyvane" ] || { echo "no Kyvane folder in the Wine user's AppData\\Roaming"; exit 1; }
 
 # Without a window manager Wine takes keys only into the window that has the X focus.

@@ -4,7 +4,7 @@
 set -u
 binary=$1
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
 done
 data=$(mktemp -d)
 display_number=$(( 90 + RANDOM % 400 ))
@@ -18,7 +18,7 @@ export DISPLAY=":$display_number"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-XDG_DATA_HOME="$data" SDL_VIDEODRIVER=x11 "$binary" </dev/null >"$data/out.txt" 2>&1 &
+env -u SDL_VIDEODRIVER XDG_DATA_HOME="$data" "$binary" </dev/null >"$data/out.txt" 2>&1 &
 app=$!
 window=""
 for _ in $(seq 100); do
