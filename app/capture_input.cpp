@@ -71,7 +71,7 @@ void setup_finish_capture_box(Window *box, Placement placement, CaptureInput *in
     setup_place(box, placement);
     KeyAction *abort = setup_new_abort_action(box);
     ui_widget_set_focus(setup_capture_owner(input), 1);
-    ui_window_set_action(box, 1, abort);
+    ui_window_set_action(box, ActionSlot::centre, abort);
 }
 
 const char *setup_row_help(std::span<const LayoutRow> rows, const char *label) {
@@ -102,7 +102,7 @@ void setup_set_layout_actions(Window *window, SignalHandler accept) {
     KeyAction *select = ui_key_action_new(Key::Enter, "Select");
     ui_widget_set_help_text(select, " Press ENTER to Select");
     ui_signal_connect(select, "pressed", setup_feed_enter, window);
-    ui_window_set_action(window, 0, setup_new_abort_action(window));
-    ui_window_set_action(window, 1, select);
-    ui_window_set_action(window, 2, accept_action);
+    ui_window_set_action(window, ActionSlot::left, setup_new_abort_action(window));
+    ui_window_set_action(window, ActionSlot::centre, select);
+    ui_window_set_action(window, ActionSlot::right, accept_action);
 }

@@ -137,8 +137,8 @@ void setup_open_config_panel() {
     init_panel_names();
     c.panel = setup_new_colored_window(setup_pad("Current Configuration:", 44).c_str(),
                                        setup_panel_colors);
-    ui_window_set_action(c.panel, 0, nullptr);
-    ui_window_set_action(c.panel, 2, nullptr);
+    ui_window_set_action(c.panel, ActionSlot::left, nullptr);
+    ui_window_set_action(c.panel, ActionSlot::right, nullptr);
     setup_place(c.panel, {40, 2});
     c.panel_table = new_panel_table();
     ui_table_add(c.panel, c.panel_table);

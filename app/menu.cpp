@@ -49,8 +49,8 @@ KeyAction *setup_new_abort_action(Window *window) {
 }
 
 void setup_set_menu_actions(Window *window, KeyAction *abort, KeyAction *accept) {
-    ui_window_set_action(window, 0, abort);
-    ui_window_set_action(window, 2, accept);
+    ui_window_set_action(window, ActionSlot::left, abort);
+    ui_window_set_action(window, ActionSlot::right, accept);
 }
 
 void setup_keep_main_menu_focus() {
@@ -65,7 +65,7 @@ Window *setup_message_box(const char *title, const char *message, const WindowCo
 
 Window *setup_error_box(const char *title, const char *message) {
     Window *box = setup_message_box(title, message, setup_error_colors);
-    ui_window_set_action(box, 1, setup_new_abort_action(box));
+    ui_window_set_action(box, ActionSlot::centre, setup_new_abort_action(box));
     return box;
 }
 
