@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t panel_name_width = 28;
-constexpr std::size_t main_menu_width = 27;
 // The longest tail of a path that the error box shows, so that it fits on the screen.
 constexpr std::size_t shown_path_max = 72;
 
@@ -112,22 +111,39 @@ void finish_save(Widget *, void *) {
     setup_error_box("Error", message.c_str());
 }
 
-struct MainMenuEntry {
-    const char *label;
-    SignalHandler handler;
-    const char *help;
+constexpr MenuEntry main_menu_entries[] = {
+    {.text = "Select Music Card",
+     .help = " Select Sound Card that will play Music",
+     .handler = setup_music_menu},
+    {.text = "Select Sound FX Card",
+     .help = " Select Sound Card that will play Sound FX",
+     .handler = setup_sound_fx_menu},
+    {.text = "Select Controller Type",
+     .help = " Select Controller Type ( Mouse / Joystick / Keyboard )",
+     .handler = setup_controller_type_menu},
+    {.text = "Controller Config",
+     .help = " Configure Keyboard / Mouse / Joystick Layout",
+     .handler = setup_controller_config_menu},
+    {.text = "Additional Features",
+     .help = " Configure Additional Features Video / Audio / Input",
+     .handler = setup_additional_features},
+    {.text = "Save Settings",
+     .help = " Save Current Settings as Defaults",
+     .handler = setup_save_config,
+     .next = finish_save},
 };
 
-constexpr MainMenuEntry main_menu_entries[] = {
-    {"Select Music Card", setup_music_menu, " Select Sound Card that will play Music"},
-    {"Select Sound FX Card", setup_sound_fx_menu, " Select Sound Card that will play Sound FX"},
-    {"Select Controller Type", setup_controller_type_menu,
-     " Select Controller Type ( Mouse / Joystick / Keyboard )"},
-    {"Controller Config", setup_controller_config_menu,
-     " Configure Keyboard / Mouse / Joystick Layout"},
-    {"Additional Features", setup_additional_features,
-     " Configure Additional Features Video / Audio / Input"},
-    {"Save Settings", setup_save_config, " Save Current Settings as Defaults"},
+// No entry closes the main menu: each opens its window on top, and the main menu is on top
+// again when that window closes. On a first run it opens with the save ready for ENTER.
+constexpr Menu main_menu = {
+    .title = "Main Menu",
+    .width = 27,
+    .placement = {39, 10},
+    .entries = main_menu_entries,
+    .on_abort = close_panel,
+    .stays_open = true,
+    .first_help_as_status = true,
+    .first_run_selects = setup_save_config,
 };
 
 } // namespace
@@ -161,26 +177,7 @@ void setup_set_sound_fx_card(Widget *, void *name) {
 
 void setup_main_menu(Widget *, void *) {
     SetupConfig &c = setup_config;
-    Window *window = setup_new_window("Main Menu", main_menu_width);
-    c.main_menu = window;
-    setup_place(window, {39, 10});
-    Table *table = ui_table_new(1);
-    Button *save = nullptr;
-    for (const MainMenuEntry &entry : main_menu_entries) {
-        Button *button = ui_button_new(setup_pad(entry.label, main_menu_width).c_str());
-        ui_signal_connect(button, "pressed", entry.handler, nullptr);
-        ui_widget_set_help_text(button, entry.help);
-        ui_table_add(table, button);
-        if (entry.handler == setup_save_config) save = button;
-    }
-    ui_signal_connect(save, "pressed", finish_save, nullptr);
-    KeyAction *accept = setup_new_accept_action(window);
-    KeyAction *abort = setup_new_abort_action(window);
-    ui_signal_connect(abort, "pressed", close_panel, nullptr);
-    ui_desktop_set_status(main_menu_entries[0].help);
-    if (c.first_run) ui_table_select(table, save);
-    ui_table_add(window, table);
-    setup_set_menu_actions(window, abort, accept);
-    ui_signal_connect(window, "closed", forget_main_menu, nullptr);
+    c.main_menu = setup_open_menu(main_menu);
+    ui_signal_connect(c.main_menu, "closed", forget_main_menu, nullptr);
     c.first_run = 0;
 }

@@ -32,7 +32,7 @@ void setup_music_menu(Widget *, void *) {
     std::vector<MenuEntry> entries;
     for (const MusicDevice &device : setup_music_devices())
         entries.push_back(device_entry(device));
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Select Music Playback Device",
         .width = 28,
         .placement = {40, 5},
@@ -45,7 +45,7 @@ void setup_music_menu(Widget *, void *) {
 
 void setup_music_midi_port_menu(Widget *widget, void *name) {
     setup_set_music_card(widget, name);
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Available MIDI Ports",
         .width = setup_card_menu_width,
         .placement = {39, 3},
@@ -61,7 +61,7 @@ void setup_music_midi_port_menu(Widget *widget, void *name) {
 
 void setup_music_port_menu(Widget *widget, void *name) {
     setup_set_music_card(widget, name);
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Available PORTs",
         .width = setup_card_menu_width,
         .placement = {39, 6},

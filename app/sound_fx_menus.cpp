@@ -52,7 +52,7 @@ void setup_sound_fx_menu(Widget *, void *) {
     std::vector<MenuEntry> entries;
     for (const SoundFxDevice &device : setup_sound_fx_devices())
         entries.push_back(device_entry(device));
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Select Sound FX Device",
         .width = 25,
         .placement = {39, 5},
@@ -65,7 +65,7 @@ void setup_sound_fx_menu(Widget *, void *) {
 
 void setup_sound_fx_port_menu(Widget *widget, void *name) {
     setup_set_sound_fx_card(widget, name);
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Available PORTs",
         .width = setup_card_menu_width,
         .placement = {39, 6},
@@ -81,7 +81,7 @@ void setup_sound_fx_port_menu(Widget *widget, void *name) {
 
 void setup_sound_fx_midi_port_menu(Widget *widget, void *name) {
     setup_set_sound_fx_card(widget, name);
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Available MIDI Ports",
         .width = setup_card_menu_width,
         .placement = {39, 3},
@@ -105,7 +105,7 @@ void setup_sound_fx_card_last(Widget *widget, void *name) {
 }
 
 void setup_irq_menu(Widget *, void *) {
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Available IRQs",
         .width = setup_card_menu_width,
         .placement = {39, 8},
@@ -120,7 +120,7 @@ void setup_irq_menu(Widget *, void *) {
 }
 
 void setup_dma_menu(Widget *, void *) {
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Available DMA Channels",
         .width = setup_card_menu_width,
         .placement = {39, 6},
@@ -135,7 +135,7 @@ void setup_dma_menu(Widget *, void *) {
 }
 
 void setup_channels_menu(Widget *, void *) {
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Number of Digital Channels",
         .width = setup_card_menu_width,
         .placement = {39, 7},
