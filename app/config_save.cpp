@@ -3,7 +3,7 @@
 
 #include "app/config.h"
 #include "app/config_keys.h"
-#include "app/devices.h"
+#include "app/choices.h"
 #include "profile/profile.h"
 #include "profile/profile_save.h"
 
@@ -61,7 +61,7 @@ void save_music_keys(const SetupConfig &c) {
         write_int("Music", "CardType", m);
     }
     const MusicDevice *device = setup_music_device(m);
-    const MusicCardKeys keys = device ? device->keys : MusicCardKeys::none;
+    const MusicCardKeys keys = device ? device->keys : MusicCardKeys::port_menus_decide;
     if (keys == MusicCardKeys::fixed_port) {
         remove_key("Music", "MidiPort");
         write_text("Music", "BasePort", "220");

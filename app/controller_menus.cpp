@@ -1,14 +1,11 @@
+#include <vector>
+
+#include "app/choices.h"
 #include "app/config.h"
 #include "app/menu.h"
 #include "app/menus.h"
 
 namespace {
-
-constexpr MenuEntry control_types[] = {
-    {.text = "Keyboard", .help = " Use Keyboard for All Controls"},
-    {.text = "Mouse", .help = " Use Mouse for Main control"},
-    {.text = "Joystick", .help = " Use Joystick for Main control"},
-};
 
 constexpr MenuEntry layouts[] = {
     {.text = "Keyboard",
@@ -24,15 +21,15 @@ constexpr MenuEntry layouts[] = {
 
 // A first run always ends with a control type chosen: Abort leads on with the keyboard.
 void setup_controller_type_menu(Widget *, void *) {
+    const std::vector<MenuEntry> entries = setup_choice_entries(setup_control_types());
     setup_open_menu({
         .title = "Select Controller Type",
         .width = 28,
         .placement = {40, 8},
-        .entries = control_types,
+        .entries = entries,
         .setter = setup_set_control_type,
         .first_help_as_status = true,
         .first_run_exit = setup_music_menu,
-        .first_run_exit_on_entries = true,
         .first_run_abort_choice = "Keyboard",
     });
 }

@@ -2,8 +2,8 @@
 #include <span>
 #include <string>
 
+#include "app/choices.h"
 #include "app/config.h"
-#include "app/devices.h"
 #include "app/menu.h"
 #include "app/menus.h"
 #include "widgets/toolkit.h"
@@ -14,34 +14,25 @@ constexpr std::size_t panel_name_width = 28;
 // The longest tail of a path that the error box shows, so that it fits on the screen.
 constexpr std::size_t shown_path_max = 72;
 
-// The stored value, the chosen value and the name, which is also the panel name.
-struct ControlType {
-    int stored;
-    int code;
-    const char *name;
-    const char *panel_name;
-};
-
-constexpr ControlType control_types[] = {
-    {0, SETUP_CHOSEN_ZERO, "Keyboard", "Keyboard"},
-    {1, 1, "Mouse", "Mouse"},
-    {2, 2, "Joystick", "Joystick"},
-};
-
 std::string panel_name(const char *name) {
     return setup_pad(name ? name : "None", panel_name_width);
 }
 
+// The panel name of the choice that a value read from SETUP.INI names. The file holds a chosen
+// zero as 0, so a stored SETUP_CHOSEN_ZERO names nothing.
+template <typename Kind> const char *stored_name(std::span<const Kind> choices, int stored) {
+    if (stored == SETUP_CHOSEN_ZERO) return nullptr;
+    const int code = stored == 0 ? SETUP_CHOSEN_ZERO : stored;
+    for (const Kind &choice : choices)
+        if (choice.code == code) return choice.panel_name;
+    return nullptr;
+}
+
 void init_panel_names() {
     SetupConfig &c = setup_config;
-    const char *control = nullptr;
-    for (const ControlType &type : control_types)
-        if (type.stored == c.stored_control_type) control = type.name;
-    c.control_name = panel_name(control);
-    const MusicDevice *music = setup_music_device(c.stored_music_card);
-    c.music_name = panel_name(music ? music->panel_name : nullptr);
-    const SoundFxDevice *sound_fx = setup_sound_fx_device(c.stored_sound_fx_card);
-    c.sound_fx_name = panel_name(sound_fx ? sound_fx->panel_name : nullptr);
+    c.control_name = panel_name(stored_name(setup_control_types(), c.stored_control_type));
+    c.music_name = panel_name(stored_name(setup_music_devices(), c.stored_music_card));
+    c.sound_fx_name = panel_name(stored_name(setup_sound_fx_devices(), c.stored_sound_fx_card));
 }
 
 Table *new_panel_table() {
@@ -65,10 +56,9 @@ void rebuild_config_panel() {
 
 // Stores the code and the panel name of the choice whose name matches whole; an unknown name
 // changes neither. The panel is rebuilt either way.
-template <typename Choice>
-void store_choice(std::span<const Choice> choices, const void *name, int &value,
-                  std::string &shown) {
-    for (const Choice &choice : choices) {
+template <typename Kind>
+void store_choice(std::span<const Kind> choices, const void *name, int &value, std::string &shown) {
+    for (const Kind &choice : choices) {
         if (std::strcmp(choice.name, static_cast<const char *>(name)) != 0) continue;
         value = choice.code;
         shown = panel_name(choice.panel_name);
@@ -162,8 +152,7 @@ void setup_open_config_panel() {
 }
 
 void setup_set_control_type(Widget *, void *name) {
-    store_choice(std::span<const ControlType>(control_types), name, setup_config.control_type,
-                 setup_config.control_name);
+    store_choice(setup_control_types(), name, setup_config.control_type, setup_config.control_name);
 }
 
 void setup_set_music_card(Widget *, void *name) {

@@ -105,7 +105,7 @@ Window *setup_open_menu(const Menu &menu) {
         ui_table_add(table, button);
         if (menu.current && entry.value == *menu.current) preselected = button;
         if (menu.current && entry.value == menu.default_value) fallback = button;
-        if (first_run && menu.first_run_exit && menu.first_run_exit_on_entries)
+        if (first_run && menu.first_run_exit && !entry.next && !menu.next)
             ui_signal_connect(button, "pressed", menu.first_run_exit, nullptr);
         if (first_run && menu.first_run_selects && entry.handler == menu.first_run_selects)
             preselected = button;

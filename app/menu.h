@@ -88,10 +88,9 @@ struct Menu {
     SignalHandler on_abort = nullptr;  // run after Abort has closed the window
     bool stays_open = false;           // an entry leaves the window open beneath what it opens
     bool first_help_as_status = false; // the status line until the first drawing replaces it
-    // Run on Abort during the first run, after the window has closed; also on every entry
-    // when first_run_exit_on_entries is set.
+    // Run during the first run on Abort and by every entry that opens nothing, after the
+    // window has closed.
     SignalHandler first_run_exit = nullptr;
-    bool first_run_exit_on_entries = false;
     // Handed to the setter on Abort during the first run, after first_run_exit.
     const char *first_run_abort_choice = nullptr;
     // During the first run, the entry with this handler is selected.

@@ -22,18 +22,15 @@ void setup_additional_features(Widget *widget, void *user_data);
 
 // The music chain; the port setters take the entry text.
 void setup_music_menu(Widget *widget, void *user_data);
-void setup_music_midi_port_menu(Widget *widget, void *name);
-void setup_music_port_menu(Widget *widget, void *name);
-void setup_music_card_last(Widget *widget, void *name);
+void setup_music_midi_port_menu(Widget *widget, void *user_data);
+void setup_music_port_menu(Widget *widget, void *user_data);
 void setup_set_music_midi_port(Widget *widget, void *text);
 void setup_set_music_port(Widget *widget, void *text);
 
 // The sound FX chain; the value setters take the entry text.
 void setup_sound_fx_menu(Widget *widget, void *user_data);
-void setup_sound_fx_port_menu(Widget *widget, void *name);
-void setup_sound_fx_midi_port_menu(Widget *widget, void *name);
-void setup_sound_fx_card_only(Widget *widget, void *name);
-void setup_sound_fx_card_last(Widget *widget, void *name);
+void setup_sound_fx_port_menu(Widget *widget, void *user_data);
+void setup_sound_fx_midi_port_menu(Widget *widget, void *user_data);
 void setup_irq_menu(Widget *widget, void *user_data);
 void setup_dma_menu(Widget *widget, void *user_data);
 void setup_channels_menu(Widget *widget, void *user_data);

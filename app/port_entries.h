@@ -8,18 +8,34 @@ inline constexpr MenuEntry setup_base_port_entries[] = {
     {"210", 210}, {"220", 220}, {"230", 230}, {"240", 240},
     {"250", 250}, {"260", 260}, {"280", 280},
 };
-inline constexpr int setup_default_base_port = 220;
-inline constexpr const char *setup_base_port_help = " Sets PORT address to ";
 
 inline constexpr MenuEntry setup_midi_port_entries[] = {
     {"220", 220}, {"230", 230}, {"240", 240}, {"250", 250}, {"300", 300}, {"320", 320},
     {"330", 330}, {"332", 332}, {"334", 334}, {"336", 336}, {"340", 340}, {"360", 360},
 };
-inline constexpr int setup_default_midi_port = 330;
-inline constexpr const char *setup_midi_port_help = " Sets Midi port to ";
 
 // The card-setting windows share this width for their titles and entries.
 inline constexpr std::size_t setup_card_menu_width = 27;
+
+// Both chains show the same port windows: titles, entries, help texts and default entries. A
+// chain adds the value it selects by, its setter and where its first run leads.
+inline constexpr Menu setup_base_port_menu = {
+    .title = "Available PORTs",
+    .width = setup_card_menu_width,
+    .placement = {39, 6},
+    .entries = setup_base_port_entries,
+    .default_value = 220,
+    .help_prefix = " Sets PORT address to ",
+};
+
+inline constexpr Menu setup_midi_port_menu = {
+    .title = "Available MIDI Ports",
+    .width = setup_card_menu_width,
+    .placement = {39, 3},
+    .entries = setup_midi_port_entries,
+    .default_value = 330,
+    .help_prefix = " Sets Midi port to ",
+};
 
 // Sets *value from the entry whose text equals text exactly; any other text changes nothing.
 void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value);

@@ -1,7 +1,7 @@
 #include <vector>
 
+#include "app/choices.h"
 #include "app/config.h"
-#include "app/devices.h"
 #include "app/menus.h"
 #include "app/port_entries.h"
 
@@ -24,84 +24,37 @@ constexpr MenuEntry channel_entries[] = {
     {"Eight", 8, " Will play eight Digital sound effects at a time"},
 };
 
-MenuEntry device_entry(const SoundFxDevice &device) {
-    MenuEntry entry{device.entry, device.code, device.help, nullptr, nullptr, device.name};
-    switch (device.chain) {
-    case DeviceChain::midi_ports:
-        entry.handler = setup_sound_fx_midi_port_menu;
-        break;
-    case DeviceChain::base_ports:
-        entry.handler = setup_sound_fx_port_menu;
-        break;
-    case DeviceChain::channels:
-        entry.handler = setup_sound_fx_card_only;
-        entry.next = setup_channels_menu;
-        break;
-    case DeviceChain::last:
-        entry.handler = setup_sound_fx_card_last;
-        break;
-    }
-    return entry;
-}
-
-constexpr int default_device = 5; // Sound Blaster
-
 } // namespace
 
 void setup_sound_fx_menu(Widget *, void *) {
-    std::vector<MenuEntry> entries;
-    for (const SoundFxDevice &device : setup_sound_fx_devices())
-        entries.push_back(device_entry(device));
+    const std::vector<MenuEntry> entries = setup_choice_entries(setup_sound_fx_devices());
     setup_open_menu({
         .title = "Select Sound FX Device",
         .width = 25,
         .placement = {39, 5},
         .entries = entries,
         .current = &setup_config.sound_fx_card,
-        .default_value = default_device,
+        .default_value = setup_default_device,
+        .setter = setup_set_sound_fx_card,
         .first_run_exit = setup_main_menu,
     });
 }
 
-void setup_sound_fx_port_menu(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-    setup_open_menu({
-        .title = "Available PORTs",
-        .width = setup_card_menu_width,
-        .placement = {39, 6},
-        .entries = setup_base_port_entries,
-        .current = &setup_config.sound_fx_port,
-        .default_value = setup_default_base_port,
-        .help_prefix = setup_base_port_help,
-        .setter = setup_set_sound_fx_port,
-        .next = setup_irq_menu,
-        .first_run_exit = setup_main_menu,
-    });
+void setup_sound_fx_port_menu(Widget *, void *) {
+    Menu menu = setup_base_port_menu;
+    menu.current = &setup_config.sound_fx_port;
+    menu.setter = setup_set_sound_fx_port;
+    menu.next = setup_irq_menu;
+    menu.first_run_exit = setup_main_menu;
+    setup_open_menu(menu);
 }
 
-void setup_sound_fx_midi_port_menu(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-    setup_open_menu({
-        .title = "Available MIDI Ports",
-        .width = setup_card_menu_width,
-        .placement = {39, 3},
-        .entries = setup_midi_port_entries,
-        .current = &setup_config.sound_fx_midi_port,
-        .default_value = setup_default_midi_port,
-        .help_prefix = setup_midi_port_help,
-        .setter = setup_set_sound_fx_midi_port,
-        .first_run_exit = setup_main_menu,
-        .first_run_exit_on_entries = true,
-    });
-}
-
-void setup_sound_fx_card_only(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-}
-
-void setup_sound_fx_card_last(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-    if (setup_config.first_run) setup_main_menu(nullptr, nullptr);
+void setup_sound_fx_midi_port_menu(Widget *, void *) {
+    Menu menu = setup_midi_port_menu;
+    menu.current = &setup_config.sound_fx_midi_port;
+    menu.setter = setup_set_sound_fx_midi_port;
+    menu.first_run_exit = setup_main_menu;
+    setup_open_menu(menu);
 }
 
 void setup_irq_menu(Widget *, void *) {
@@ -144,7 +97,6 @@ void setup_channels_menu(Widget *, void *) {
         .default_value = 4,
         .setter = setup_set_channels,
         .first_run_exit = setup_main_menu,
-        .first_run_exit_on_entries = true,
     });
 }
 
