@@ -7,7 +7,8 @@ namespace {
 constexpr int none_code = SETUP_CHOSEN_ZERO;
 
 constexpr Choice control_types[] = {
-    {SETUP_CHOSEN_ZERO, "Keyboard", "Keyboard", "Keyboard", " Use Keyboard for All Controls"},
+    {SETUP_CHOSEN_ZERO, setup_keyboard_control, setup_keyboard_control, setup_keyboard_control,
+     " Use Keyboard for All Controls"},
     {1, "Mouse", "Mouse", "Mouse", " Use Mouse for Main control"},
     {2, "Joystick", "Joystick", "Joystick", " Use Joystick for Main control"},
 };

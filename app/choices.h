@@ -28,6 +28,10 @@ enum class SoundFxCardKeys {
     chosen_none,
 };
 
+// The name of the keyboard control type, which a first run stores when its first window is left
+// with Abort.
+inline constexpr const char *setup_keyboard_control = "Keyboard";
+
 struct Choice {
     int code;               // the chosen value; SETUP_CHOSEN_ZERO where the setting is 0
     const char *entry;      // the menu entry, unpadded

@@ -19,7 +19,6 @@ constexpr MenuEntry layouts[] = {
 
 } // namespace
 
-// A first run always ends with a control type chosen: Abort leads on with the keyboard.
 void setup_controller_type_menu(Widget *, void *) {
     const std::vector<MenuEntry> entries = setup_choice_entries(setup_control_types());
     setup_open_menu({
@@ -29,8 +28,7 @@ void setup_controller_type_menu(Widget *, void *) {
         .entries = entries,
         .setter = setup_set_control_type,
         .first_help_as_status = true,
-        .first_run_exit = setup_music_menu,
-        .first_run_abort_choice = "Keyboard",
+        .stage = FirstRunStage::controller_type,
     });
 }
 

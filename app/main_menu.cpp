@@ -124,7 +124,7 @@ constexpr MenuEntry main_menu_entries[] = {
 };
 
 // No entry closes the main menu: each opens its window on top, and the main menu is on top
-// again when that window closes. On a first run it opens with the save ready for ENTER.
+// again when that window closes.
 constexpr Menu main_menu = {
     .title = "Main Menu",
     .width = 27,
@@ -133,7 +133,7 @@ constexpr Menu main_menu = {
     .on_abort = close_panel,
     .stays_open = true,
     .first_help_as_status = true,
-    .first_run_selects = setup_save_config,
+    .stage = FirstRunStage::main_menu,
 };
 
 } // namespace
@@ -168,5 +168,4 @@ void setup_main_menu(Widget *, void *) {
     SetupConfig &c = setup_config;
     c.main_menu = setup_open_menu(main_menu);
     ui_signal_connect(c.main_menu, "closed", forget_main_menu, nullptr);
-    c.first_run = 0;
 }

@@ -97,7 +97,10 @@ Window *setup_open_menu(const Menu &menu) {
     KeyAction *accept = setup_new_accept_action(window);
     KeyAction *abort = setup_new_abort_action(window);
     if (menu.on_abort) ui_signal_connect(abort, "pressed", menu.on_abort, nullptr);
-    const bool first_run = setup_config.first_run != 0;
+    // Abort and every entry that opens nothing lead on along the route, once the window has
+    // closed.
+    const FirstRunStep *step = setup_first_run_step(menu.stage);
+    const SignalHandler lead_on = step ? setup_first_run_leads_to(*step) : nullptr;
     Widget *preselected = nullptr;
     Widget *fallback = nullptr;
     for (const MenuEntry &entry : menu.entries) {
@@ -105,22 +108,20 @@ Window *setup_open_menu(const Menu &menu) {
         ui_table_add(table, button);
         if (menu.current && entry.value == *menu.current) preselected = button;
         if (menu.current && entry.value == menu.default_value) fallback = button;
-        if (first_run && menu.first_run_exit && !entry.next && !menu.next)
-            ui_signal_connect(button, "pressed", menu.first_run_exit, nullptr);
-        if (first_run && menu.first_run_selects && entry.handler == menu.first_run_selects)
-            preselected = button;
+        if (lead_on && !entry.next && !menu.next)
+            ui_signal_connect(button, "pressed", lead_on, nullptr);
+        if (step && step->selects && entry.handler == step->selects) preselected = button;
     }
     if (menu.first_help_as_status && !menu.entries.empty())
         ui_desktop_set_status(entry_help(menu, menu.entries.front()).c_str());
     if (Widget *selected = preselected ? preselected : fallback) ui_table_select(table, selected);
-    if (first_run && menu.first_run_exit)
-        ui_signal_connect(abort, "pressed", menu.first_run_exit, nullptr);
-    if (first_run && menu.first_run_abort_choice)
-        ui_signal_connect(abort, "pressed", menu.setter,
-                          const_cast<char *>(menu.first_run_abort_choice));
+    if (lead_on) ui_signal_connect(abort, "pressed", lead_on, nullptr);
+    if (step && step->abort_choice)
+        ui_signal_connect(abort, "pressed", menu.setter, const_cast<char *>(step->abort_choice));
     setup_keep_main_menu_focus();
     ui_table_add(window, table);
     setup_set_menu_actions(window, abort, accept);
+    if (step && !lead_on) setup_end_first_run();
     return window;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "app/first_run.h"
 #include "widgets/widget.h"
 
 struct Window;
@@ -88,13 +89,7 @@ struct Menu {
     SignalHandler on_abort = nullptr;  // run after Abort has closed the window
     bool stays_open = false;           // an entry leaves the window open beneath what it opens
     bool first_help_as_status = false; // the status line until the first drawing replaces it
-    // Run during the first run on Abort and by every entry that opens nothing, after the
-    // window has closed.
-    SignalHandler first_run_exit = nullptr;
-    // Handed to the setter on Abort during the first run, after first_run_exit.
-    const char *first_run_abort_choice = nullptr;
-    // During the first run, the entry with this handler is selected.
-    SignalHandler first_run_selects = nullptr;
+    FirstRunStage stage = FirstRunStage::none; // where the first-run route passes the menu
 };
 
 Window *setup_open_menu(const Menu &menu);

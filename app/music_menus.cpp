@@ -15,7 +15,7 @@ void setup_music_menu(Widget *, void *) {
         .current = &setup_config.music_card,
         .default_value = setup_default_device,
         .setter = setup_set_music_card,
-        .first_run_exit = setup_sound_fx_menu,
+        .stage = FirstRunStage::music,
     });
 }
 
@@ -23,7 +23,7 @@ void setup_music_midi_port_menu(Widget *, void *) {
     Menu menu = setup_midi_port_menu;
     menu.current = &setup_config.music_midi_port;
     menu.setter = setup_set_music_midi_port;
-    menu.first_run_exit = setup_sound_fx_menu;
+    menu.stage = FirstRunStage::music;
     setup_open_menu(menu);
 }
 
@@ -31,7 +31,7 @@ void setup_music_port_menu(Widget *, void *) {
     Menu menu = setup_base_port_menu;
     menu.current = &setup_config.music_port;
     menu.setter = setup_set_music_port;
-    menu.first_run_exit = setup_sound_fx_menu;
+    menu.stage = FirstRunStage::music;
     setup_open_menu(menu);
 }
 

@@ -36,7 +36,7 @@ void setup_sound_fx_menu(Widget *, void *) {
         .current = &setup_config.sound_fx_card,
         .default_value = setup_default_device,
         .setter = setup_set_sound_fx_card,
-        .first_run_exit = setup_main_menu,
+        .stage = FirstRunStage::sound_fx,
     });
 }
 
@@ -45,7 +45,7 @@ void setup_sound_fx_port_menu(Widget *, void *) {
     menu.current = &setup_config.sound_fx_port;
     menu.setter = setup_set_sound_fx_port;
     menu.next = setup_irq_menu;
-    menu.first_run_exit = setup_main_menu;
+    menu.stage = FirstRunStage::sound_fx;
     setup_open_menu(menu);
 }
 
@@ -53,7 +53,7 @@ void setup_sound_fx_midi_port_menu(Widget *, void *) {
     Menu menu = setup_midi_port_menu;
     menu.current = &setup_config.sound_fx_midi_port;
     menu.setter = setup_set_sound_fx_midi_port;
-    menu.first_run_exit = setup_main_menu;
+    menu.stage = FirstRunStage::sound_fx;
     setup_open_menu(menu);
 }
 
@@ -68,7 +68,7 @@ void setup_irq_menu(Widget *, void *) {
         .help_prefix = " Sets IRQ to ",
         .setter = setup_set_irq,
         .next = setup_dma_menu,
-        .first_run_exit = setup_main_menu,
+        .stage = FirstRunStage::sound_fx,
     });
 }
 
@@ -83,7 +83,7 @@ void setup_dma_menu(Widget *, void *) {
         .help_prefix = " Sets DMA to ",
         .setter = setup_set_dma,
         .next = setup_channels_menu,
-        .first_run_exit = setup_main_menu,
+        .stage = FirstRunStage::sound_fx,
     });
 }
 
@@ -96,7 +96,7 @@ void setup_channels_menu(Widget *, void *) {
         .current = &setup_config.sound_fx_channels,
         .default_value = 4,
         .setter = setup_set_channels,
-        .first_run_exit = setup_main_menu,
+        .stage = FirstRunStage::sound_fx,
     });
 }
 
