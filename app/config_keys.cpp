@@ -76,6 +76,14 @@ consteval bool in_order_of_their_ids() {
 }
 static_assert(in_order_of_their_ids());
 
+constexpr int run_length(SetupKeyId first, SetupKeyId last) {
+    return static_cast<int>(last) - static_cast<int>(first) + 1;
+}
+// The save pairs each binding key with its place in a binding array.
+static_assert(run_length(keyboard_move_up, keyboard_change_sp) == SETUP_KEY_COUNT);
+static_assert(run_length(mouse_fire, mouse_change_sp) == SETUP_BUTTON_COUNT);
+static_assert(run_length(joystick_fire, joystick_change_sp) == SETUP_BUTTON_COUNT);
+
 } // namespace
 
 std::span<const SetupKey> setup_keys() {
