@@ -1,6 +1,7 @@
+#include "app/additional_features.h"
+
 #include "app/config.h"
 #include "app/menu.h"
-#include "app/menus.h"
 #include "widgets/toolkit.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/choices.h"
 
-#include "app/menus.h"
+#include "app/music_menus.h"
+#include "app/sound_fx_menus.h"
 
 namespace {
 

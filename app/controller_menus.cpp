@@ -1,9 +1,12 @@
+#include "app/controller_menus.h"
+
 #include <vector>
 
 #include "app/choices.h"
-#include "app/config.h"
+#include "app/keyboard_layout.h"
+#include "app/main_menu.h"
 #include "app/menu.h"
-#include "app/menus.h"
+#include "app/mouse_joystick_layout.h"
 
 namespace {
 

@@ -4,7 +4,10 @@
 
 #include "app/choices.h"
 #include "app/config.h"
-#include "app/menus.h"
+#include "app/controller_menus.h"
+#include "app/main_menu.h"
+#include "app/music_menus.h"
+#include "app/sound_fx_menus.h"
 
 namespace {
 

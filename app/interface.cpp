@@ -4,7 +4,7 @@
 
 #include "app/config.h"
 #include "app/first_run.h"
-#include "app/menus.h"
+#include "app/main_menu.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 

@@ -1,11 +1,16 @@
+#include "app/main_menu.h"
+
 #include <cstring>
 #include <span>
 #include <string>
 
+#include "app/additional_features.h"
 #include "app/choices.h"
 #include "app/config.h"
+#include "app/controller_menus.h"
 #include "app/menu.h"
-#include "app/menus.h"
+#include "app/music_menus.h"
+#include "app/sound_fx_menus.h"
 #include "widgets/toolkit.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/config.h"
-#include "app/port_entries.h"
 #include "widgets/toolkit.h"
 
 void setup_place(Window *window, Placement placement) {

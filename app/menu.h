@@ -93,3 +93,6 @@ struct Menu {
 };
 
 Window *setup_open_menu(const Menu &menu);
+
+// Sets *value from the entry whose text equals text exactly; any other text changes nothing.
+void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value);

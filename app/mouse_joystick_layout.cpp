@@ -1,6 +1,6 @@
 #include "app/config.h"
 #include "app/layouts.h"
-#include "app/menus.h"
+#include "app/mouse_joystick_layout.h"
 #include "widgets/toolkit.h"
 
 namespace {

@@ -1,9 +1,26 @@
+#include "app/music_menus.h"
+
 #include <vector>
 
 #include "app/choices.h"
 #include "app/config.h"
-#include "app/menus.h"
+#include "app/main_menu.h"
 #include "app/port_entries.h"
+
+namespace {
+
+// At most one of the two music ports is set: choosing one clears the other.
+void set_midi_port(Widget *, void *text) {
+    setup_config.music_port = 0;
+    setup_set_from_entries(setup_midi_port_entries, text, &setup_config.music_midi_port);
+}
+
+void set_port(Widget *, void *text) {
+    setup_config.music_midi_port = 0;
+    setup_set_from_entries(setup_base_port_entries, text, &setup_config.music_port);
+}
+
+} // namespace
 
 void setup_music_menu(Widget *, void *) {
     const std::vector<MenuEntry> entries = setup_choice_entries(setup_music_devices());
@@ -22,7 +39,7 @@ void setup_music_menu(Widget *, void *) {
 void setup_music_midi_port_menu(Widget *, void *) {
     Menu menu = setup_midi_port_menu;
     menu.current = &setup_config.music_midi_port;
-    menu.setter = setup_set_music_midi_port;
+    menu.setter = set_midi_port;
     menu.stage = FirstRunStage::music;
     setup_open_menu(menu);
 }
@@ -30,18 +47,7 @@ void setup_music_midi_port_menu(Widget *, void *) {
 void setup_music_port_menu(Widget *, void *) {
     Menu menu = setup_base_port_menu;
     menu.current = &setup_config.music_port;
-    menu.setter = setup_set_music_port;
+    menu.setter = set_port;
     menu.stage = FirstRunStage::music;
     setup_open_menu(menu);
-}
-
-// At most one of the two music ports is set: choosing one clears the other.
-void setup_set_music_midi_port(Widget *, void *text) {
-    setup_config.music_port = 0;
-    setup_set_from_entries(setup_midi_port_entries, text, &setup_config.music_midi_port);
-}
-
-void setup_set_music_port(Widget *, void *text) {
-    setup_config.music_midi_port = 0;
-    setup_set_from_entries(setup_base_port_entries, text, &setup_config.music_port);
 }

@@ -36,6 +36,3 @@ inline constexpr Menu setup_midi_port_menu = {
     .default_value = 330,
     .help_prefix = " Sets Midi port to ",
 };
-
-// Sets *value from the entry whose text equals text exactly; any other text changes nothing.
-void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value);

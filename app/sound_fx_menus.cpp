@@ -1,8 +1,10 @@
+#include "app/sound_fx_menus.h"
+
 #include <vector>
 
 #include "app/choices.h"
 #include "app/config.h"
-#include "app/menus.h"
+#include "app/main_menu.h"
 #include "app/port_entries.h"
 
 namespace {
@@ -24,6 +26,56 @@ constexpr MenuEntry channel_entries[] = {
     {"Eight", 8, " Will play eight Digital sound effects at a time"},
 };
 
+void set_port(Widget *, void *text) {
+    setup_set_from_entries(setup_base_port_entries, text, &setup_config.sound_fx_port);
+}
+
+void set_midi_port(Widget *, void *text) {
+    setup_set_from_entries(setup_midi_port_entries, text, &setup_config.sound_fx_midi_port);
+}
+
+void set_irq(Widget *, void *text) {
+    setup_set_from_entries(irq_entries, text, &setup_config.sound_fx_irq);
+}
+
+void set_dma(Widget *, void *text) {
+    setup_set_from_entries(dma_entries, text, &setup_config.sound_fx_dma);
+}
+
+void set_channels(Widget *, void *text) {
+    setup_set_from_entries(channel_entries, text, &setup_config.sound_fx_channels);
+}
+
+void open_dma_menu(Widget *, void *) {
+    setup_open_menu({
+        .title = "Available DMA Channels",
+        .width = setup_card_menu_width,
+        .placement = {39, 6},
+        .entries = dma_entries,
+        .current = &setup_config.sound_fx_dma,
+        .default_value = 1,
+        .help_prefix = " Sets DMA to ",
+        .setter = set_dma,
+        .next = setup_channels_menu,
+        .stage = FirstRunStage::sound_fx,
+    });
+}
+
+void open_irq_menu(Widget *, void *) {
+    setup_open_menu({
+        .title = "Available IRQs",
+        .width = setup_card_menu_width,
+        .placement = {39, 8},
+        .entries = irq_entries,
+        .current = &setup_config.sound_fx_irq,
+        .default_value = 7,
+        .help_prefix = " Sets IRQ to ",
+        .setter = set_irq,
+        .next = open_dma_menu,
+        .stage = FirstRunStage::sound_fx,
+    });
+}
+
 } // namespace
 
 void setup_sound_fx_menu(Widget *, void *) {
@@ -43,8 +95,8 @@ void setup_sound_fx_menu(Widget *, void *) {
 void setup_sound_fx_port_menu(Widget *, void *) {
     Menu menu = setup_base_port_menu;
     menu.current = &setup_config.sound_fx_port;
-    menu.setter = setup_set_sound_fx_port;
-    menu.next = setup_irq_menu;
+    menu.setter = set_port;
+    menu.next = open_irq_menu;
     menu.stage = FirstRunStage::sound_fx;
     setup_open_menu(menu);
 }
@@ -52,39 +104,9 @@ void setup_sound_fx_port_menu(Widget *, void *) {
 void setup_sound_fx_midi_port_menu(Widget *, void *) {
     Menu menu = setup_midi_port_menu;
     menu.current = &setup_config.sound_fx_midi_port;
-    menu.setter = setup_set_sound_fx_midi_port;
+    menu.setter = set_midi_port;
     menu.stage = FirstRunStage::sound_fx;
     setup_open_menu(menu);
-}
-
-void setup_irq_menu(Widget *, void *) {
-    setup_open_menu({
-        .title = "Available IRQs",
-        .width = setup_card_menu_width,
-        .placement = {39, 8},
-        .entries = irq_entries,
-        .current = &setup_config.sound_fx_irq,
-        .default_value = 7,
-        .help_prefix = " Sets IRQ to ",
-        .setter = setup_set_irq,
-        .next = setup_dma_menu,
-        .stage = FirstRunStage::sound_fx,
-    });
-}
-
-void setup_dma_menu(Widget *, void *) {
-    setup_open_menu({
-        .title = "Available DMA Channels",
-        .width = setup_card_menu_width,
-        .placement = {39, 6},
-        .entries = dma_entries,
-        .current = &setup_config.sound_fx_dma,
-        .default_value = 1,
-        .help_prefix = " Sets DMA to ",
-        .setter = setup_set_dma,
-        .next = setup_channels_menu,
-        .stage = FirstRunStage::sound_fx,
-    });
 }
 
 void setup_channels_menu(Widget *, void *) {
@@ -95,27 +117,7 @@ void setup_channels_menu(Widget *, void *) {
         .entries = channel_entries,
         .current = &setup_config.sound_fx_channels,
         .default_value = 4,
-        .setter = setup_set_channels,
+        .setter = set_channels,
         .stage = FirstRunStage::sound_fx,
     });
-}
-
-void setup_set_sound_fx_port(Widget *, void *text) {
-    setup_set_from_entries(setup_base_port_entries, text, &setup_config.sound_fx_port);
-}
-
-void setup_set_sound_fx_midi_port(Widget *, void *text) {
-    setup_set_from_entries(setup_midi_port_entries, text, &setup_config.sound_fx_midi_port);
-}
-
-void setup_set_irq(Widget *, void *text) {
-    setup_set_from_entries(irq_entries, text, &setup_config.sound_fx_irq);
-}
-
-void setup_set_dma(Widget *, void *text) {
-    setup_set_from_entries(dma_entries, text, &setup_config.sound_fx_dma);
-}
-
-void setup_set_channels(Widget *, void *text) {
-    setup_set_from_entries(channel_entries, text, &setup_config.sound_fx_channels);
 }
