@@ -84,8 +84,8 @@ struct Menu {
     const int *current = nullptr; // none: the table's own start selects the first entry
     int default_value = 0;        // selected when no entry has the current value
     const char *help_prefix = nullptr;
-    SignalHandler setter = nullptr;
-    SignalHandler next = nullptr;
+    SignalHandler setter = nullptr;    // the handler of an entry that has none of its own
+    SignalHandler next = nullptr;      // what follows an entry that names nothing to follow it
     SignalHandler on_abort = nullptr;  // run after Abort has closed the window
     bool stays_open = false;           // an entry leaves the window open beneath what it opens
     bool first_help_as_status = false; // the status line until the first drawing replaces it

@@ -5,7 +5,7 @@
 #include "app/choices.h"
 #include "app/config.h"
 #include "app/main_menu.h"
-#include "app/port_entries.h"
+#include "app/port_menus.h"
 
 namespace {
 

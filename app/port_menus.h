@@ -1,4 +1,4 @@
-// The I/O and MIDI port entries that the music and the sound FX chains share. A port is held
+// The I/O and MIDI port windows that the music and the sound FX chains share. A port is held
 // as its three hexadecimal digits read as a decimal number.
 #pragma once
 
