@@ -1,9 +1,7 @@
-#include <cstdlib>
-#include <cstring>
+#include "app/additional_features.h"
 
 #include "app/config.h"
 #include "app/menu.h"
-#include "app/menus.h"
 #include "widgets/toolkit.h"
 
 namespace {
@@ -38,9 +36,7 @@ Widget *with_system_midi(Widget *row) {
 // heap; at the first opening it is still the buffer that the load filled.
 void own_soundfont_copy() {
     SetupConfig &c = setup_config;
-    char *copy = c.soundfont ? strdup(c.soundfont) : nullptr;
-    if (c.soundfont != c.soundfont_buffer) std::free(c.soundfont);
-    c.soundfont = copy;
+    if (c.soundfont == c.soundfont_buffer) c.soundfont = ui_copy_text(c.soundfont);
 }
 
 Widget *windows_midi_row(SetupConfig &c) {

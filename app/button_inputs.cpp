@@ -1,3 +1,5 @@
+#include "app/button_inputs.h"
+
 #include <iterator>
 
 #include "SDL.h"
@@ -27,12 +29,70 @@ void mouse_button_name(int binding, char *buffer, std::size_t size) {
         numbered_button(binding, buffer, size);
 }
 
-void mouse_capture(CaptureInput *input) {
-    setup_mouse_capture_start(static_cast<MouseInput *>(input));
+// Any button or wheel turn anywhere, a click on the box's own Abort included; only ESC aborts.
+int mouse_capture_listener(Window *box, int, int, KeyCode button, void *data) {
+    auto *input = static_cast<MouseInput *>(data);
+    *input->variable = button - Key::FirstMouse;
+    if (input->check_duplicates == 1) ui_signal_emit(input, "set");
+    ui_window_close(box);
+    return 1;
 }
 
-void joystick_capture(CaptureInput *input) {
-    setup_joystick_capture_start(static_cast<JoystickInput *>(input));
+void mouse_capture(CaptureInput *input) {
+    auto *mouse_input = static_cast<MouseInput *>(input);
+    setup_capture_note_shift(mouse_input);
+    Window *box = ui_message_box(nullptr, "%s", capture_text);
+    ui_window_set_mouse_listener(box, mouse_capture_listener, mouse_input);
+    setup_finish_capture_box(box, capture_placement, mouse_input);
+}
+
+// Sees every event before translation; all but button presses go on, so ESC still aborts.
+int joystick_event_hook(SDL_Event *event, void *data) {
+    if (event->type != SDL_JOYBUTTONDOWN) return 0;
+    auto *input = static_cast<JoystickInput *>(data);
+    SetupConfig &c = setup_config;
+    const int button = event->jbutton.button;
+    if (input->check_duplicates == 1)
+        setup_clear_other_bindings(c.joystick_buttons, input->variable, button, -1);
+    *input->variable = button;
+    // A cleared duplicate keeps its button to save; only a capture changes one.
+    const auto control = input->variable - c.joystick_buttons;
+    c.joystick_save_buttons[control] = button;
+    c.joystick_captured[control] = 1;
+    ui_window_close(input->capture_window);
+    return 1;
+}
+
+// However the box closes: after a button, by ESC or by a click on Abort.
+void joystick_capture_closed(Widget *, void *joystick) {
+    SDL_JoystickClose(static_cast<SDL_Joystick *>(joystick));
+    scr_set_event_hook(nullptr, nullptr);
+    SDL_JoystickEventState(SDL_IGNORE);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+void no_controller_box(Window *layout_window) {
+    setup_error_box(nullptr, "Please connect a controller first!");
+    ui_widget_set_focus(layout_window, 1);
+}
+
+void joystick_capture(CaptureInput *capture_input) {
+    auto *input = static_cast<JoystickInput *>(capture_input);
+    setup_capture_note_shift(input);
+    if (SDL_Init(SDL_INIT_JOYSTICK) < 0) return;
+    SDL_Joystick *joystick = SDL_JoystickOpen(0);
+    if (!joystick) {
+        // Started for nothing: every attempt without a controller would hold it once more.
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        no_controller_box(setup_capture_owner(input));
+        return;
+    }
+    Window *box = ui_message_box(nullptr, "%s", capture_text);
+    scr_set_event_hook(joystick_event_hook, input);
+    ui_signal_connect(box, "closed", joystick_capture_closed, joystick);
+    input->capture_window = box;
+    SDL_JoystickEventState(SDL_ENABLE);
+    setup_finish_capture_box(box, capture_placement, input);
 }
 
 constexpr CaptureKind mouse_kind = {
@@ -52,68 +112,4 @@ MouseInput *setup_mouse_input_new(int *binding) {
 
 JoystickInput *setup_joystick_input_new(int *binding) {
     return setup_capture_new<JoystickInput>(&setup_joystick_input_class, &joystick_kind, binding);
-}
-
-void setup_mouse_capture_start(MouseInput *input) {
-    setup_capture_note_shift(input);
-    Window *box = ui_message_box(nullptr, "%s", capture_text);
-    ui_window_set_mouse_listener(box, setup_mouse_capture_listener, input);
-    setup_finish_capture_box(box, capture_placement, input);
-}
-
-// Any button or wheel turn anywhere, a click on the box's own Abort included; only ESC aborts.
-int setup_mouse_capture_listener(Window *box, int, int, KeyCode button, void *data) {
-    auto *input = static_cast<MouseInput *>(data);
-    *input->variable = button - Key::FirstMouse;
-    if (input->check_duplicates == 1) ui_signal_emit(input, "set");
-    ui_window_close(box);
-    return 1;
-}
-
-void setup_joystick_capture_start(JoystickInput *input) {
-    setup_capture_note_shift(input);
-    if (SDL_Init(SDL_INIT_JOYSTICK) < 0) return;
-    SDL_Joystick *joystick = SDL_JoystickOpen(0);
-    if (!joystick) {
-        // Started for nothing: every attempt without a controller would hold it once more.
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-        setup_no_controller_box(setup_capture_owner(input));
-        return;
-    }
-    Window *box = ui_message_box(nullptr, "%s", capture_text);
-    scr_set_event_hook(setup_joystick_event_hook, input);
-    ui_signal_connect(box, "closed", setup_joystick_capture_closed, joystick);
-    input->capture_window = box;
-    SDL_JoystickEventState(SDL_ENABLE);
-    setup_finish_capture_box(box, capture_placement, input);
-}
-
-// Sees every event before translation; all but button presses go on, so ESC still aborts.
-int setup_joystick_event_hook(SDL_Event *event, void *data) {
-    if (event->type != SDL_JOYBUTTONDOWN) return 0;
-    auto *input = static_cast<JoystickInput *>(data);
-    SetupConfig &c = setup_config;
-    const int button = event->jbutton.button;
-    if (input->check_duplicates == 1)
-        setup_clear_other_bindings(c.joystick_buttons, input->variable, button, -1);
-    *input->variable = button;
-    // A cleared duplicate keeps its button to save; only a capture changes one.
-    const auto control = input->variable - c.joystick_buttons;
-    c.joystick_save_buttons[control] = button;
-    c.joystick_captured[control] = 1;
-    ui_window_close(input->capture_window);
-    return 1;
-}
-
-// However the box closes: after a button, by ESC or by a click on Abort.
-void setup_joystick_capture_closed(Widget *, void *joystick) {
-    SDL_JoystickClose(static_cast<SDL_Joystick *>(joystick));
-    scr_set_event_hook(nullptr, nullptr);
-    SDL_JoystickEventState(SDL_IGNORE);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-}
-
-void setup_no_controller_box(Window *layout_window) {
-    setup_error_box(nullptr, "Please connect a controller first!");
-    ui_widget_set_focus(layout_window, 1);
 }

@@ -1,7 +1,5 @@
 #include "app/capture_input.h"
 
-#include <cstring>
-
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -71,38 +69,5 @@ void setup_finish_capture_box(Window *box, Placement placement, CaptureInput *in
     setup_place(box, placement);
     KeyAction *abort = setup_new_abort_action(box);
     ui_widget_set_focus(setup_capture_owner(input), 1);
-    ui_window_set_action(box, 1, abort);
-}
-
-const char *setup_row_help(std::span<const LayoutRow> rows, const char *label) {
-    for (const LayoutRow &row : rows)
-        if (std::strcmp(row.label, label) == 0) return row.help;
-    return nullptr;
-}
-
-void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help,
-                           SignalHandler on_set) {
-    ui_table_add(window, label);
-    ui_table_add(window, input);
-    if (on_set) ui_signal_connect(input, "set", on_set, input->variable);
-    if (help) ui_widget_set_help_text(input, help);
-}
-
-void setup_clear_other_bindings(std::span<int> bindings, const int *own, int value, int cleared) {
-    for (int &binding : bindings)
-        if (&binding != own && binding == value) binding = cleared;
-}
-
-void setup_set_layout_actions(Window *window, SignalHandler accept) {
-    KeyAction *accept_action = ui_key_action_new(Key::F10, "Accept");
-    ui_widget_set_help_text(accept_action, " Press F10 to Accept");
-    // The window is gone before the check runs, so an error box opens on what lies beneath.
-    ui_signal_connect(accept_action, "pressed", setup_close_window, window);
-    ui_signal_connect(accept_action, "pressed", accept, nullptr);
-    KeyAction *select = ui_key_action_new(Key::Enter, "Select");
-    ui_widget_set_help_text(select, " Press ENTER to Select");
-    ui_signal_connect(select, "pressed", setup_feed_enter, window);
-    ui_window_set_action(window, 0, setup_new_abort_action(window));
-    ui_window_set_action(window, 1, select);
-    ui_window_set_action(window, 2, accept_action);
+    ui_window_set_action(box, ActionSlot::centre, abort);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 
 #include "app/menu.h"
 #include "widgets/widget.h"
@@ -70,22 +69,3 @@ Window *setup_capture_owner(CaptureInput *input);
 // Places a capture box, puts its Abort (ESC) action in the centre slot and keeps the window of
 // the input drawn as focused beneath it.
 void setup_finish_capture_box(Window *box, Placement placement, CaptureInput *input);
-
-// One row of a layout window: its label before padding, and the help text of its input.
-struct LayoutRow {
-    const char *label;
-    const char *help;
-};
-// The help text of the row whose label is exactly label; none for an unknown label.
-const char *setup_row_help(std::span<const LayoutRow> rows, const char *label);
-// Appends the label and the input to the window; the input gets the help text, if any, and
-// on_set, if any, as its "set" handler with the binding as user data.
-void setup_add_capture_row(Window *window, Widget *label, CaptureInput *input, const char *help,
-                           SignalHandler on_set);
-
-// Every binding but own that holds value becomes cleared.
-void setup_clear_other_bindings(std::span<int> bindings, const int *own, int value, int cleared);
-
-// A layout window's actions: Abort (ESC) left, Select (ENTER) centre, and Accept (F10) right,
-// which closes the window and then runs accept.
-void setup_set_layout_actions(Window *window, SignalHandler accept);

@@ -39,29 +39,12 @@ int read_int(const char *section, const char *key, int fallback) {
 
 void setup_load_config() {
     SetupConfig &c = setup_config;
-    c.stored_control_type = read_int("Setup", "Control", 3);
-    c.stored_music_card = read_int("Music", "CardType", 0);
-    c.stored_sound_fx_card = read_int("SoundFX", "CardType", 0);
-    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        c.stored_scan_codes[i] =
-            read_int("Keyboard", setup_keyboard_keys[i], setup_default_scan_codes[i]);
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
-        c.mouse_buttons[i] = read_int("Mouse", setup_button_keys[i], setup_default_buttons[i]);
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
-        c.joystick_buttons[i] =
-            read_int("JoyStick", setup_button_keys[i], setup_default_buttons[i]);
-    c.fullscreen = read_int("Video", "fullscreen", 0);
-    c.aspect_ratio_correct = read_int("Video", "aspect_ratio_correct", 1);
-    c.txt_fullscreen = read_int("Video", "txt_fullscreen", 0);
-    c.haptic = read_int("Setup", "Haptic", 1);
-    c.joy_ipt_menu_new = read_int("Setup", "joy_ipt_MenuNew", 0);
-    c.sys_midi = read_int("Setup", "sys_midi", 0);
-    c.winmm_mpu_device = read_int("Setup", "winmm_mpu_device", 0);
-    c.core_dls_synth = read_int("Setup", "core_dls_synth", 1);
-    c.core_midi_port = read_int("Setup", "core_midi_port", 0);
-    c.alsa_output_client = read_int("Setup", "alsa_output_client", 128);
-    c.alsa_output_port = read_int("Setup", "alsa_output_port", 0);
-    profile_read_value("Setup", "SoundFont", "SoundFont.sf2", c.soundfont_buffer,
-                       SETUP_SOUNDFONT_SIZE - 1);
-    c.soundfont = c.soundfont_buffer;
+    for (const SetupKey &key : setup_keys()) {
+        if (key.home) *key.home(c) = read_int(key.section, key.name, key.fallback);
+        if (key.text_fallback) {
+            profile_read_value(key.section, key.name, key.text_fallback, c.soundfont_buffer,
+                               SETUP_SOUNDFONT_SIZE - 1);
+            c.soundfont = c.soundfont_buffer;
+        }
+    }
 }

@@ -1,13 +1,16 @@
 #include <cstddef>
 #include <cstdio>
+#include <span>
 
+#include "app/choices.h"
 #include "app/config.h"
 #include "app/config_keys.h"
-#include "app/devices.h"
 #include "profile/profile.h"
 #include "profile/profile_save.h"
 
 namespace {
+
+using enum SetupKeyId;
 
 // The profile writer re-runs the save from inside one of its writes; only the outermost save
 // starts and ends the record of failed writes.
@@ -15,175 +18,180 @@ int save_depth = 0;
 bool save_failed = false;
 int last_save_ok = 0;
 
-void write_text(const char *section, const char *key, const char *value) {
-    if (profile_write_value(section, key, value) != 1) save_failed = true;
+void write_text(SetupKeyId id, const char *value) {
+    const SetupKey &key = setup_key(id);
+    if (profile_write_value(key.section, key.name, value) != 1) save_failed = true;
 }
 
 // -1 is written as the empty value, which removes the key.
-void write_int(const char *section, const char *key, int value) {
+void write_int(SetupKeyId id, int value) {
     char text[16] = "";
     if (value != -1) std::snprintf(text, sizeof text, "%d", value);
-    write_text(section, key, text);
+    write_text(id, text);
 }
 
-void remove_key(const char *section, const char *key) {
-    write_text(section, key, "");
+void write_default(SetupKeyId id) {
+    write_int(id, setup_key(id).fallback);
 }
 
-void save_setup_keys(const SetupConfig &c) {
-    write_text("Setup", "Detail", "1");
+void remove_key(SetupKeyId id) {
+    write_text(id, "");
+}
+
+// The keys that the save writes as the load read them and the windows left them.
+void write_as_loaded(SetupConfig &c, SetupKeyId first, SetupKeyId last) {
+    for (const SetupKey &key : setup_key_range(first, last))
+        write_int(key.id, *key.home(c));
+}
+
+void save_setup_keys(SetupConfig &c) {
+    write_default(detail);
+    // The keyboard is chosen as SETUP_CHOSEN_ZERO and stored as 0.
     if (c.control_type != 0) {
-        write_int("Setup", "Control", c.control_type);
-        if (c.control_type == SETUP_CHOSEN_ZERO) write_text("Setup", "Control", "0");
+        write_int(control, c.control_type);
+        if (c.control_type == SETUP_CHOSEN_ZERO) write_int(control, 0);
     }
-    write_int("Setup", "Haptic", c.haptic);
-    write_int("Setup", "joy_ipt_MenuNew", c.joy_ipt_menu_new);
-    write_int("Setup", "sys_midi", c.sys_midi);
-    write_int("Setup", "winmm_mpu_device", c.winmm_mpu_device);
-    write_int("Setup", "core_dls_synth", c.core_dls_synth);
-    write_int("Setup", "core_midi_port", c.core_midi_port);
-    write_int("Setup", "alsa_output_client", c.alsa_output_client);
-    write_int("Setup", "alsa_output_port", c.alsa_output_port);
-    if (c.soundfont != nullptr) write_text("Setup", "SoundFont", c.soundfont);
+    write_as_loaded(c, haptic, alsa_output_port);
+    if (c.soundfont != nullptr) write_text(soundfont, c.soundfont);
 }
 
+// A chosen device: its volume and its code.
+void write_card_type(SetupKeyId volume, SetupKeyId card_type, int code) {
+    if (code == 0) return;
+    write_default(volume);
+    write_int(card_type, code);
+}
+
+// The exceptions of the card keys: what each device writes of its card settings, in the order
+// of the game's rules.
 void remove_music_card_keys() {
-    remove_key("Music", "MidiPort");
-    remove_key("Music", "BasePort");
-    remove_key("Music", "Irq");
-    remove_key("Music", "Dma");
+    remove_key(music_midi_port);
+    remove_key(music_base_port);
+    remove_key(music_irq);
+    remove_key(music_dma);
 }
 
 void save_music_keys(const SetupConfig &c) {
     const int m = c.music_card;
-    if (m != 0) {
-        write_text("Music", "Volume", "85");
-        write_int("Music", "CardType", m);
-    }
+    write_card_type(music_volume, music_card_type, m);
     const MusicDevice *device = setup_music_device(m);
-    const MusicCardKeys keys = device ? device->keys : MusicCardKeys::none;
+    const MusicCardKeys keys = device ? device->keys : MusicCardKeys::port_menus_decide;
     if (keys == MusicCardKeys::fixed_port) {
-        remove_key("Music", "MidiPort");
-        write_text("Music", "BasePort", "220");
-        write_text("Music", "Irq", "7");
-        write_text("Music", "Dma", "1");
+        remove_key(music_midi_port);
+        write_default(music_base_port);
+        write_default(music_irq);
+        write_default(music_dma);
     }
     if (keys == MusicCardKeys::no_ports) remove_music_card_keys();
     if (keys == MusicCardKeys::chosen_none) {
         remove_music_card_keys();
-        write_text("Music", "Volume", "85");
-        write_text("Music", "CardType", "0");
+        write_default(music_volume);
+        write_int(music_card_type, 0);
     }
     if (c.music_port != 0) {
-        remove_key("Music", "MidiPort");
-        write_int("Music", "BasePort", c.music_port);
-        write_text("Music", "Irq", "7");
-        write_text("Music", "Dma", "1");
+        remove_key(music_midi_port);
+        write_int(music_base_port, c.music_port);
+        write_default(music_irq);
+        write_default(music_dma);
     }
     if (c.music_midi_port != 0) {
-        remove_key("Music", "BasePort");
-        remove_key("Music", "Irq");
-        remove_key("Music", "Dma");
-        write_int("Music", "MidiPort", c.music_midi_port);
+        remove_key(music_base_port);
+        remove_key(music_irq);
+        remove_key(music_dma);
+        write_int(music_midi_port, c.music_midi_port);
     }
 }
 
 void remove_sound_fx_card_keys() {
-    remove_key("SoundFX", "BasePort");
-    remove_key("SoundFX", "MidiPort");
-    remove_key("SoundFX", "Irq");
-    remove_key("SoundFX", "Dma");
+    remove_key(sound_fx_base_port);
+    remove_key(sound_fx_midi_port);
+    remove_key(sound_fx_irq);
+    remove_key(sound_fx_dma);
 }
 
 void save_sound_fx_keys(SetupConfig &c) {
     const int s = c.sound_fx_card;
-    if (s != 0) {
-        write_text("SoundFX", "Volume", "85");
-        write_int("SoundFX", "CardType", s);
-    }
+    write_card_type(sound_fx_volume, sound_fx_card_type, s);
     const SoundFxDevice *device = setup_sound_fx_device(s);
     if (device == nullptr) return;
     switch (device->keys) {
     case SoundFxCardKeys::midi_port:
-        remove_key("SoundFX", "BasePort");
-        remove_key("SoundFX", "Irq");
-        remove_key("SoundFX", "Dma");
-        write_text("SoundFX", "Channels", "6");
-        write_int("SoundFX", "MidiPort", c.sound_fx_midi_port);
+        remove_key(sound_fx_base_port);
+        remove_key(sound_fx_irq);
+        remove_key(sound_fx_dma);
+        write_int(sound_fx_channels, 6);
+        write_int(sound_fx_midi_port, c.sound_fx_midi_port);
         break;
     case SoundFxCardKeys::blaster:
-        remove_key("SoundFX", "MidiPort");
-        write_int("SoundFX", "Channels", c.sound_fx_channels);
-        write_int("SoundFX", "BasePort", c.sound_fx_port);
-        write_int("SoundFX", "Irq", c.sound_fx_irq);
+        remove_key(sound_fx_midi_port);
+        write_int(sound_fx_channels, c.sound_fx_channels);
+        write_int(sound_fx_base_port, c.sound_fx_port);
+        write_int(sound_fx_irq, c.sound_fx_irq);
+        // The DMA zero: channel 0 was held as SETUP_CHOSEN_ZERO while the menus ran.
         if (c.sound_fx_dma == SETUP_CHOSEN_ZERO) c.sound_fx_dma = 0;
-        write_int("SoundFX", "Dma", c.sound_fx_dma);
+        write_int(sound_fx_dma, c.sound_fx_dma);
         break;
     case SoundFxCardKeys::channels_only:
         remove_sound_fx_card_keys();
-        write_int("SoundFX", "Channels", c.sound_fx_channels);
+        write_int(sound_fx_channels, c.sound_fx_channels);
         break;
     case SoundFxCardKeys::fixed_port:
-        remove_key("SoundFX", "MidiPort");
-        write_int("SoundFX", "Channels", c.sound_fx_channels);
-        write_text("SoundFX", "BasePort", "220");
-        write_text("SoundFX", "Irq", "7");
-        write_text("SoundFX", "Dma", "1");
+        remove_key(sound_fx_midi_port);
+        write_int(sound_fx_channels, c.sound_fx_channels);
+        write_default(sound_fx_base_port);
+        write_default(sound_fx_irq);
+        write_default(sound_fx_dma);
         break;
     case SoundFxCardKeys::adlib:
         remove_sound_fx_card_keys();
-        write_text("SoundFX", "Channels", "3");
+        write_int(sound_fx_channels, 3);
         break;
     case SoundFxCardKeys::speaker:
         remove_sound_fx_card_keys();
-        write_text("SoundFX", "Channels", "4");
+        write_int(sound_fx_channels, 4);
         break;
     case SoundFxCardKeys::chosen_none:
         remove_sound_fx_card_keys();
-        write_text("SoundFX", "Volume", "85");
-        write_text("SoundFX", "CardType", "0");
-        write_text("SoundFX", "Channels", "4");
+        write_default(sound_fx_volume);
+        write_int(sound_fx_card_type, 0);
+        write_int(sound_fx_channels, 4);
         break;
     }
 }
 
-// The accepted layout, or the defaults when this run writes them; false when neither is written.
-template <std::size_t n>
-bool save_bindings(const char *section, const char *const (&keys)[n], int accepted,
-                   const int (&chosen)[n], const int (&defaults)[n], int write_defaults) {
-    const int *values = accepted ? chosen : write_defaults ? defaults : nullptr;
-    if (values == nullptr) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        write_int(section, keys[i], values[i]);
+// The exceptions of the bindings: the accepted layout, or the defaults when this run writes
+// them; false when neither is written.
+bool save_bindings(SetupKeyId first, SetupKeyId last, int accepted, const int *chosen,
+                   int write_defaults) {
+    if (!accepted && !write_defaults) return false;
+    const std::span<const SetupKey> keys = setup_key_range(first, last);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        write_int(keys[i].id, accepted ? chosen[i] : keys[i].fallback);
     return true;
 }
 
 void save_keyboard_keys(const SetupConfig &c) {
-    if (save_bindings("Keyboard", setup_keyboard_keys, c.keyboard_accepted, c.save_scan_codes,
-                      setup_default_scan_codes, c.write_defaults))
-        write_text("Keyboard", "MegaFire", "54");
+    if (save_bindings(keyboard_move_up, keyboard_change_sp, c.keyboard_accepted, c.save_scan_codes,
+                      c.write_defaults))
+        write_default(keyboard_mega_fire);
 }
 
 void save_mouse_keys(const SetupConfig &c) {
-    save_bindings("Mouse", setup_button_keys, c.mouse_accepted, c.mouse_buttons,
-                  setup_default_buttons, c.write_defaults);
+    save_bindings(mouse_fire, mouse_change_sp, c.mouse_accepted, c.mouse_buttons, c.write_defaults);
 }
 
+// An accepted joystick layout writes only the buttons captured in this run, unless the
+// defaults are written too.
 void save_joystick_keys(const SetupConfig &c) {
     if (!c.joystick_accepted && !c.write_defaults) return;
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i) {
+    const std::span<const SetupKey> keys = setup_key_range(joystick_fire, joystick_change_sp);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!c.joystick_accepted)
-            write_int("JoyStick", setup_button_keys[i], setup_default_buttons[i]);
+            write_default(keys[i].id);
         else if (c.joystick_captured[i] || c.write_defaults)
-            write_int("JoyStick", setup_button_keys[i], c.joystick_save_buttons[i]);
+            write_int(keys[i].id, c.joystick_save_buttons[i]);
     }
-    write_text("JoyStick", "MegaFire", "3");
-}
-
-void save_video_keys(const SetupConfig &c) {
-    write_int("Video", "fullscreen", c.fullscreen);
-    write_int("Video", "aspect_ratio_correct", c.aspect_ratio_correct);
-    write_int("Video", "txt_fullscreen", c.txt_fullscreen);
+    write_default(joystick_mega_fire);
 }
 
 void rerun_save() {
@@ -207,7 +215,7 @@ void setup_save_config(Widget *, void *) {
     save_keyboard_keys(c);
     save_mouse_keys(c);
     save_joystick_keys(c);
-    save_video_keys(c);
+    write_as_loaded(c, video_fullscreen, video_txt_fullscreen);
     --save_depth;
     if (save_depth == 0) last_save_ok = profile_save_end(save_failed ? 0 : 1);
 }

@@ -4,7 +4,8 @@
 
 #include "SDL_hints.h"
 #include "app/config.h"
-#include "app/menus.h"
+#include "app/first_run.h"
+#include "app/main_menu.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -14,13 +15,10 @@ namespace {
 constexpr const char *desktop_banner =
     "Kyvane Setup ver 1.2                              Sound, music & control setup";
 
-// The panel lies beneath the menu; a first run starts the guided chain instead of the menu.
+// The panel lies beneath the menu, on a first run beneath the first window of the route.
 void open_first_windows() {
     setup_open_config_panel();
-    if (setup_config.first_run)
-        setup_controller_type_menu(nullptr, nullptr);
-    else
-        setup_main_menu(nullptr, nullptr);
+    setup_open_first_window();
 }
 
 } // namespace

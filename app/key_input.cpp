@@ -1,4 +1,4 @@
-#include "app/layouts.h"
+#include "app/key_input.h"
 
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
@@ -37,8 +37,30 @@ void key_name(int key, char *buffer, std::size_t size) {
         scr_key_name(key, buffer, size);
 }
 
+// However the box closes: by a key, by ESC or by a click on Abort.
+void capture_closed(Widget *, void *) {
+    scr_set_input_mode(SCR_INPUT_NORMAL);
+}
+
+// ESC is left to the box's Abort action; every other key, F10 and ENTER too, is the new one.
+int capture_listener(Window *box, KeyCode key, void *data) {
+    if (key == Key::Escape) return 0;
+    auto *input = static_cast<CaptureInput *>(data);
+    *input->variable = key;
+    if (input->check_duplicates == 1) ui_signal_emit(input, "set");
+    ui_window_close(box);
+    return 1;
+}
+
 void key_capture(CaptureInput *input) {
-    setup_key_capture_start(static_cast<KeyInput *>(input));
+    setup_capture_note_shift(input);
+    Window *box = setup_message_box(nullptr, capture_text, setup_capture_colors);
+    ui_window_set_key_listener(box, capture_listener, input);
+    // Keys by their position, and Ctrl, Shift and Alt as keys of their own.
+    scr_set_input_mode(SCR_INPUT_RAW);
+    ui_signal_connect(box, "closed", capture_closed, nullptr);
+    ui_widget_set_focus(box, 0);
+    setup_finish_capture_box(box, {40, 11}, input);
 }
 
 constexpr CaptureKind key_kind = {
@@ -50,30 +72,4 @@ const WidgetClass setup_key_input_class = setup_capture_class();
 
 KeyInput *setup_key_input_new(int *binding) {
     return setup_capture_new<KeyInput>(&setup_key_input_class, &key_kind, binding);
-}
-
-void setup_key_capture_start(KeyInput *input) {
-    setup_capture_note_shift(input);
-    Window *box = setup_message_box(nullptr, capture_text, setup_capture_colors);
-    ui_window_set_key_listener(box, setup_key_capture_listener, input);
-    // Keys by their position, and Ctrl, Shift and Alt as keys of their own.
-    scr_set_input_mode(SCR_INPUT_RAW);
-    ui_signal_connect(box, "closed", setup_key_capture_closed, nullptr);
-    ui_widget_set_focus(box, 0);
-    setup_finish_capture_box(box, {40, 11}, input);
-}
-
-// ESC is left to the box's Abort action; every other key, F10 and ENTER too, is the new one.
-int setup_key_capture_listener(Window *box, KeyCode key, void *data) {
-    if (key == Key::Escape) return 0;
-    auto *input = static_cast<KeyInput *>(data);
-    *input->variable = key;
-    if (input->check_duplicates == 1) ui_signal_emit(input, "set");
-    ui_window_close(box);
-    return 1;
-}
-
-// However the box closes: by a key, by ESC or by a click on Abort.
-void setup_key_capture_closed(Widget *, void *) {
-    scr_set_input_mode(SCR_INPUT_NORMAL);
 }

@@ -1,6 +1,8 @@
+#include "app/keyboard_layout.h"
+
 #include "app/config.h"
+#include "app/key_input.h"
 #include "app/layouts.h"
-#include "app/menus.h"
 #include "widgets/toolkit.h"
 
 namespace {
@@ -34,29 +36,24 @@ void load_key_codes_once() {
         c.key_codes[i] = key_for_scan_code(c.stored_scan_codes[i]);
 }
 
-void add_group(Window *window, const char *caption, int height, int first, int end) {
-    ui_table_add(window, ui_separator_new_framed(caption, 6, height, Color::LightBlue));
-    for (int i = first; i < end; ++i)
-        setup_add_key_row(window, key_rows[i].label, &setup_config.key_codes[i]);
-}
-
-} // namespace
-
-void setup_add_key_row(Window *window, const char *label, int *binding) {
-    setup_add_capture_row(window, ui_label_new_indented(setup_pad(label, label_width).c_str()),
-                          setup_key_input_new(binding), setup_row_help(key_rows, label),
-                          setup_clear_duplicate_keys);
-}
-
-void setup_clear_duplicate_keys(Widget *, void *binding) {
+void clear_duplicate_keys(Widget *, void *binding) {
     std::span<KeyCode> codes = setup_config.key_codes;
     auto *own = static_cast<KeyCode *>(binding);
     if (own < codes.data() || own >= codes.data() + codes.size()) return;
     setup_clear_other_bindings(codes, own, *own, 0);
 }
 
+void add_group(Window *window, const char *caption, int height, int first, int end) {
+    ui_table_add(window, ui_separator_new_framed(caption, 6, height, Color::LightBlue));
+    for (int i = first; i < end; ++i)
+        setup_add_capture_row(
+            window, ui_label_new_indented(setup_pad(key_rows[i].label, label_width).c_str()),
+            setup_key_input_new(&setup_config.key_codes[i]), key_rows[i].help,
+            clear_duplicate_keys);
+}
+
 // A KeyCode that no scan code gives (Num Lock) keeps the scan code of the last accept.
-void setup_keyboard_accept(Widget *, void *) {
+void keyboard_accept(Widget *, void *) {
     SetupConfig &c = setup_config;
     c.keyboard_accepted = 1;
     for (int i = 0; i < SETUP_KEY_COUNT; ++i) {
@@ -67,6 +64,8 @@ void setup_keyboard_accept(Widget *, void *) {
         }
     }
 }
+
+} // namespace
 
 void setup_keyboard_layout_menu(Widget *, void *) {
     load_key_codes_once();
@@ -79,5 +78,5 @@ void setup_keyboard_layout_menu(Widget *, void *) {
     ui_table_add(window, ui_spacer_new(0, 2));
     add_group(window, " Action ", 5, movement_rows, SETUP_KEY_COUNT);
     ui_table_add(window, ui_spacer_new(0, 1));
-    setup_set_layout_actions(window, setup_keyboard_accept);
+    setup_set_layout_actions(window, keyboard_accept);
 }

@@ -1,48 +1,43 @@
+#include "app/main_menu.h"
+
 #include <cstring>
 #include <span>
 #include <string>
 
+#include "app/additional_features.h"
+#include "app/choices.h"
 #include "app/config.h"
-#include "app/devices.h"
+#include "app/controller_menus.h"
 #include "app/menu.h"
-#include "app/menus.h"
+#include "app/music_menus.h"
+#include "app/sound_fx_menus.h"
 #include "widgets/toolkit.h"
 
 namespace {
 
 constexpr std::size_t panel_name_width = 28;
-constexpr std::size_t main_menu_width = 27;
 // The longest tail of a path that the error box shows, so that it fits on the screen.
 constexpr std::size_t shown_path_max = 72;
-
-// The stored value, the chosen value and the name, which is also the panel name.
-struct ControlType {
-    int stored;
-    int code;
-    const char *name;
-    const char *panel_name;
-};
-
-constexpr ControlType control_types[] = {
-    {0, SETUP_CHOSEN_ZERO, "Keyboard", "Keyboard"},
-    {1, 1, "Mouse", "Mouse"},
-    {2, 2, "Joystick", "Joystick"},
-};
 
 std::string panel_name(const char *name) {
     return setup_pad(name ? name : "None", panel_name_width);
 }
 
+// The panel name of the choice that a value read from SETUP.INI names. The file holds a chosen
+// zero as 0, so a stored SETUP_CHOSEN_ZERO names nothing.
+template <typename Kind> const char *stored_name(std::span<const Kind> choices, int stored) {
+    if (stored == SETUP_CHOSEN_ZERO) return nullptr;
+    const int code = stored == 0 ? SETUP_CHOSEN_ZERO : stored;
+    for (const Kind &choice : choices)
+        if (choice.code == code) return choice.panel_name;
+    return nullptr;
+}
+
 void init_panel_names() {
     SetupConfig &c = setup_config;
-    const char *control = nullptr;
-    for (const ControlType &type : control_types)
-        if (type.stored == c.stored_control_type) control = type.name;
-    c.control_name = panel_name(control);
-    const MusicDevice *music = setup_music_device(c.stored_music_card);
-    c.music_name = panel_name(music ? music->panel_name : nullptr);
-    const SoundFxDevice *sound_fx = setup_sound_fx_device(c.stored_sound_fx_card);
-    c.sound_fx_name = panel_name(sound_fx ? sound_fx->panel_name : nullptr);
+    c.control_name = panel_name(stored_name(setup_control_types(), c.stored_control_type));
+    c.music_name = panel_name(stored_name(setup_music_devices(), c.stored_music_card));
+    c.sound_fx_name = panel_name(stored_name(setup_sound_fx_devices(), c.stored_sound_fx_card));
 }
 
 Table *new_panel_table() {
@@ -66,10 +61,9 @@ void rebuild_config_panel() {
 
 // Stores the code and the panel name of the choice whose name matches whole; an unknown name
 // changes neither. The panel is rebuilt either way.
-template <typename Choice>
-void store_choice(std::span<const Choice> choices, const void *name, int &value,
-                  std::string &shown) {
-    for (const Choice &choice : choices) {
+template <typename Kind>
+void store_choice(std::span<const Kind> choices, const void *name, int &value, std::string &shown) {
+    for (const Kind &choice : choices) {
         if (std::strcmp(choice.name, static_cast<const char *>(name)) != 0) continue;
         value = choice.code;
         shown = panel_name(choice.panel_name);
@@ -112,22 +106,39 @@ void finish_save(Widget *, void *) {
     setup_error_box("Error", message.c_str());
 }
 
-struct MainMenuEntry {
-    const char *label;
-    SignalHandler handler;
-    const char *help;
+constexpr MenuEntry main_menu_entries[] = {
+    {.text = "Select Music Card",
+     .help = " Select Sound Card that will play Music",
+     .handler = setup_music_menu},
+    {.text = "Select Sound FX Card",
+     .help = " Select Sound Card that will play Sound FX",
+     .handler = setup_sound_fx_menu},
+    {.text = "Select Controller Type",
+     .help = " Select Controller Type ( Mouse / Joystick / Keyboard )",
+     .handler = setup_controller_type_menu},
+    {.text = "Controller Config",
+     .help = " Configure Keyboard / Mouse / Joystick Layout",
+     .handler = setup_controller_config_menu},
+    {.text = "Additional Features",
+     .help = " Configure Additional Features Video / Audio / Input",
+     .handler = setup_additional_features},
+    {.text = "Save Settings",
+     .help = " Save Current Settings as Defaults",
+     .handler = setup_save_config,
+     .next = finish_save},
 };
 
-constexpr MainMenuEntry main_menu_entries[] = {
-    {"Select Music Card", setup_music_menu, " Select Sound Card that will play Music"},
-    {"Select Sound FX Card", setup_sound_fx_menu, " Select Sound Card that will play Sound FX"},
-    {"Select Controller Type", setup_controller_type_menu,
-     " Select Controller Type ( Mouse / Joystick / Keyboard )"},
-    {"Controller Config", setup_controller_config_menu,
-     " Configure Keyboard / Mouse / Joystick Layout"},
-    {"Additional Features", setup_additional_features,
-     " Configure Additional Features Video / Audio / Input"},
-    {"Save Settings", setup_save_config, " Save Current Settings as Defaults"},
+// No entry closes the main menu: each opens its window on top, and the main menu is on top
+// again when that window closes.
+constexpr Menu main_menu = {
+    .title = "Main Menu",
+    .width = 27,
+    .placement = {39, 10},
+    .entries = main_menu_entries,
+    .on_abort = close_panel,
+    .stays_open = true,
+    .first_help_as_status = true,
+    .stage = FirstRunStage::main_menu,
 };
 
 } // namespace
@@ -137,8 +148,8 @@ void setup_open_config_panel() {
     init_panel_names();
     c.panel = setup_new_colored_window(setup_pad("Current Configuration:", 44).c_str(),
                                        setup_panel_colors);
-    ui_window_set_action(c.panel, 0, nullptr);
-    ui_window_set_action(c.panel, 2, nullptr);
+    ui_window_set_action(c.panel, ActionSlot::left, nullptr);
+    ui_window_set_action(c.panel, ActionSlot::right, nullptr);
     setup_place(c.panel, {40, 2});
     c.panel_table = new_panel_table();
     ui_table_add(c.panel, c.panel_table);
@@ -146,8 +157,7 @@ void setup_open_config_panel() {
 }
 
 void setup_set_control_type(Widget *, void *name) {
-    store_choice(std::span<const ControlType>(control_types), name, setup_config.control_type,
-                 setup_config.control_name);
+    store_choice(setup_control_types(), name, setup_config.control_type, setup_config.control_name);
 }
 
 void setup_set_music_card(Widget *, void *name) {
@@ -161,26 +171,6 @@ void setup_set_sound_fx_card(Widget *, void *name) {
 
 void setup_main_menu(Widget *, void *) {
     SetupConfig &c = setup_config;
-    Window *window = setup_new_window("Main Menu", main_menu_width);
-    c.main_menu = window;
-    setup_place(window, {39, 10});
-    Table *table = ui_table_new(1);
-    Button *save = nullptr;
-    for (const MainMenuEntry &entry : main_menu_entries) {
-        Button *button = ui_button_new(setup_pad(entry.label, main_menu_width).c_str());
-        ui_signal_connect(button, "pressed", entry.handler, nullptr);
-        ui_widget_set_help_text(button, entry.help);
-        ui_table_add(table, button);
-        if (entry.handler == setup_save_config) save = button;
-    }
-    ui_signal_connect(save, "pressed", finish_save, nullptr);
-    KeyAction *accept = setup_new_accept_action(window);
-    KeyAction *abort = setup_new_abort_action(window);
-    ui_signal_connect(abort, "pressed", close_panel, nullptr);
-    ui_desktop_set_status(main_menu_entries[0].help);
-    if (c.first_run) ui_table_select(table, save);
-    ui_table_add(window, table);
-    setup_set_menu_actions(window, abort, accept);
-    ui_signal_connect(window, "closed", forget_main_menu, nullptr);
-    c.first_run = 0;
+    c.main_menu = setup_open_menu(main_menu);
+    ui_signal_connect(c.main_menu, "closed", forget_main_menu, nullptr);
 }

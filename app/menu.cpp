@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/config.h"
-#include "app/port_entries.h"
 #include "widgets/toolkit.h"
 
 void setup_place(Window *window, Placement placement) {
@@ -49,8 +48,8 @@ KeyAction *setup_new_abort_action(Window *window) {
 }
 
 void setup_set_menu_actions(Window *window, KeyAction *abort, KeyAction *accept) {
-    ui_window_set_action(window, 0, abort);
-    ui_window_set_action(window, 2, accept);
+    ui_window_set_action(window, ActionSlot::left, abort);
+    ui_window_set_action(window, ActionSlot::right, accept);
 }
 
 void setup_keep_main_menu_focus() {
@@ -65,51 +64,63 @@ Window *setup_message_box(const char *title, const char *message, const WindowCo
 
 Window *setup_error_box(const char *title, const char *message) {
     Window *box = setup_message_box(title, message, setup_error_colors);
-    ui_window_set_action(box, 1, setup_new_abort_action(box));
+    ui_window_set_action(box, ActionSlot::centre, setup_new_abort_action(box));
     return box;
 }
 
 namespace {
 
-Button *selection_entry(const SelectionMenu &menu, const MenuEntry &entry, Window *window) {
+std::string entry_help(const Menu &menu, const MenuEntry &entry) {
+    if (entry.help) return entry.help;
+    return std::string(menu.help_prefix ? menu.help_prefix : "") + entry.text;
+}
+
+Button *menu_entry(const Menu &menu, const MenuEntry &entry, Window *window) {
     Button *button = ui_button_new(setup_pad(entry.text, menu.width).c_str());
     // The handlers get the entry's name, which outlives the window in the static tables.
     void *name = const_cast<char *>(entry.name ? entry.name : entry.text);
     ui_signal_connect(button, "pressed", entry.handler ? entry.handler : menu.setter, name);
     if (SignalHandler next = entry.next ? entry.next : menu.next)
         ui_signal_connect(button, "pressed", next, nullptr);
-    ui_signal_connect(button, "pressed", setup_close_window, window);
-    const std::string help =
-        entry.help ? entry.help
-                   : std::string(menu.help_prefix ? menu.help_prefix : "") + entry.text;
-    ui_widget_set_help_text(button, help.c_str());
+    if (!menu.stays_open) ui_signal_connect(button, "pressed", setup_close_window, window);
+    ui_widget_set_help_text(button, entry_help(menu, entry).c_str());
     return button;
 }
 
 } // namespace
 
-Window *setup_open_selection_menu(const SelectionMenu &menu) {
+Window *setup_open_menu(const Menu &menu) {
     Window *window = setup_new_window(menu.title, menu.width);
     setup_place(window, menu.placement);
     Table *table = ui_table_new(1);
     KeyAction *accept = setup_new_accept_action(window);
     KeyAction *abort = setup_new_abort_action(window);
+    if (menu.on_abort) ui_signal_connect(abort, "pressed", menu.on_abort, nullptr);
+    // Abort and every entry that opens nothing lead on along the route, once the window has
+    // closed.
+    const FirstRunStep *step = setup_first_run_step(menu.stage);
+    const SignalHandler lead_on = step ? setup_first_run_leads_to(*step) : nullptr;
     Widget *preselected = nullptr;
     Widget *fallback = nullptr;
     for (const MenuEntry &entry : menu.entries) {
-        Button *button = selection_entry(menu, entry, window);
+        Button *button = menu_entry(menu, entry, window);
         ui_table_add(table, button);
         if (menu.current && entry.value == *menu.current) preselected = button;
-        if (entry.value == menu.default_value) fallback = button;
-        if (setup_config.first_run && menu.first_run_exit && menu.first_run_exit_on_entries)
-            ui_signal_connect(button, "pressed", menu.first_run_exit, nullptr);
+        if (menu.current && entry.value == menu.default_value) fallback = button;
+        if (lead_on && !entry.next && !menu.next)
+            ui_signal_connect(button, "pressed", lead_on, nullptr);
+        if (step && step->selects && entry.handler == step->selects) preselected = button;
     }
+    if (menu.first_help_as_status && !menu.entries.empty())
+        ui_desktop_set_status(entry_help(menu, menu.entries.front()).c_str());
     if (Widget *selected = preselected ? preselected : fallback) ui_table_select(table, selected);
-    if (setup_config.first_run && menu.first_run_exit)
-        ui_signal_connect(abort, "pressed", menu.first_run_exit, nullptr);
+    if (lead_on) ui_signal_connect(abort, "pressed", lead_on, nullptr);
+    if (step && step->abort_choice)
+        ui_signal_connect(abort, "pressed", menu.setter, const_cast<char *>(step->abort_choice));
     setup_keep_main_menu_focus();
     ui_table_add(window, table);
     setup_set_menu_actions(window, abort, accept);
+    if (step && !lead_on) setup_end_first_run();
     return window;
 }
 

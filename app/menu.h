@@ -1,12 +1,13 @@
 // The small menu layer that every window of the utility is built from: named colour sets and
-// placements, padded texts, the standard Accept and Abort actions, the error box, and the
-// selection window that nine menus share.
+// placements, padded texts, the standard Accept and Abort actions, the error box, and the one
+// builder of every menu.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string>
 
+#include "app/first_run.h"
 #include "widgets/widget.h"
 
 struct Window;
@@ -63,30 +64,35 @@ Window *setup_message_box(const char *title, const char *message, const WindowCo
 // A message box in the error colours at the default placement, closed by its one Abort action.
 Window *setup_error_box(const char *title, const char *message);
 
-// One entry of a selection window. The entry text is shown padded and handed to the handlers.
+// One entry of a menu. The entry text is shown padded and handed to the handler.
 struct MenuEntry {
     const char *text;
-    int value;                       // compared with the current value for the preselection
+    int value = 0;                   // compared with the current value for the preselection
     const char *help = nullptr;      // none: the menu's help prefix and the entry text
     SignalHandler handler = nullptr; // none: the menu's setter
-    SignalHandler next = nullptr;    // none: the menu's next window, if any
+    SignalHandler next = nullptr;    // run after the handler; none: the menu's next, if any
     const char *name = nullptr;      // handed to the handler; none: the entry text
 };
 
-struct SelectionMenu {
+// Every menu of the utility: a titled column of entries with Abort on the left and Accept on
+// the right. What tells one menu from another is a field here, not a builder of its own.
+struct Menu {
     const char *title = nullptr;
     std::size_t width = 0; // of the title and of every entry label
     Placement placement = {40, 12};
     std::span<const MenuEntry> entries;
-    const int *current = nullptr; // none: nothing to preselect by
+    const int *current = nullptr; // none: the table's own start selects the first entry
     int default_value = 0;        // selected when no entry has the current value
     const char *help_prefix = nullptr;
-    SignalHandler setter = nullptr;
-    SignalHandler next = nullptr;
-    // Run on Abort during the first run, after the window has closed; also on every entry
-    // when first_run_exit_on_entries is set.
-    SignalHandler first_run_exit = nullptr;
-    bool first_run_exit_on_entries = false;
+    SignalHandler setter = nullptr;    // the handler of an entry that has none of its own
+    SignalHandler next = nullptr;      // what follows an entry that names nothing to follow it
+    SignalHandler on_abort = nullptr;  // run after Abort has closed the window
+    bool stays_open = false;           // an entry leaves the window open beneath what it opens
+    bool first_help_as_status = false; // the status line until the first drawing replaces it
+    FirstRunStage stage = FirstRunStage::none; // where the first-run route passes the menu
 };
 
-Window *setup_open_selection_menu(const SelectionMenu &menu);
+Window *setup_open_menu(const Menu &menu);
+
+// Sets *value from the entry whose text equals text exactly; any other text changes nothing.
+void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value);

@@ -1,6 +1,8 @@
+#include "app/mouse_joystick_layout.h"
+
+#include "app/button_inputs.h"
 #include "app/config.h"
 #include "app/layouts.h"
-#include "app/menus.h"
 #include "widgets/toolkit.h"
 
 namespace {
@@ -51,45 +53,40 @@ int check_buttons(const int (&buttons)[SETUP_BUTTON_COUNT], int last, const char
     return 0;
 }
 
-} // namespace
-
-void setup_add_mouse_row(Window *window, const char *label, int *binding) {
-    setup_add_capture_row(window, ui_label_new(setup_pad(label, mouse_label_width).c_str()),
-                          setup_mouse_input_new(binding), setup_row_help(mouse_rows, label),
-                          setup_clear_duplicate_buttons);
+// A row of either window, its label padded to the window's width.
+void add_row(Window *window, const LayoutRow &row, std::size_t label_width, CaptureInput *input,
+             SignalHandler on_set) {
+    setup_add_capture_row(window, ui_label_new(setup_pad(row.label, label_width).c_str()), input,
+                          row.help, on_set);
 }
 
-void setup_clear_duplicate_buttons(Widget *, void *binding) {
+void clear_duplicate_buttons(Widget *, void *binding) {
     auto *own = static_cast<int *>(binding);
     setup_clear_other_bindings(setup_config.mouse_buttons, own, *own, -1);
 }
 
-void setup_mouse_accept(Widget *, void *) {
+void mouse_accept(Widget *, void *) {
     setup_config.mouse_accepted =
         check_buttons(setup_config.mouse_buttons, last_mouse_button,
                       "Only LEFT BUTTON, RIGHT BUTTON and MID BUTTON are supported!\n"
                       "Please reconfigure mouse buttons before save!");
 }
 
-void setup_mouse_layout_menu(Widget *, void *) {
-    Window *window = open_layout_window("Mouse Configuration", {40, 5});
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
-        setup_add_mouse_row(window, mouse_rows[i].label, &setup_config.mouse_buttons[i]);
-    finish_layout_window(window, setup_mouse_accept);
-}
-
-void setup_add_joystick_row(Window *window, const char *label, int *binding) {
-    // The hook clears joystick duplicates itself, so the input has no "set" handler.
-    setup_add_capture_row(window, ui_label_new(setup_pad(label, joystick_label_width).c_str()),
-                          setup_joystick_input_new(binding), setup_row_help(joystick_rows, label),
-                          nullptr);
-}
-
-void setup_joystick_accept(Widget *, void *) {
+void joystick_accept(Widget *, void *) {
     setup_config.joystick_accepted =
         check_buttons(setup_config.joystick_save_buttons, last_joystick_button,
                       "Only BUTTON 1, BUTTON 2, BUTTON 3 and BUTTON 4 are supported!\n"
                       "Please reconfigure joystick/gamepad buttons before save!");
+}
+
+} // namespace
+
+void setup_mouse_layout_menu(Widget *, void *) {
+    Window *window = open_layout_window("Mouse Configuration", {40, 5});
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
+        add_row(window, mouse_rows[i], mouse_label_width,
+                setup_mouse_input_new(&setup_config.mouse_buttons[i]), clear_duplicate_buttons);
+    finish_layout_window(window, mouse_accept);
 }
 
 void setup_joystick_layout_menu(Widget *, void *) {
@@ -99,7 +96,9 @@ void setup_joystick_layout_menu(Widget *, void *) {
         if (c.joystick_save_buttons[i] == 0)
             c.joystick_save_buttons[i] = c.joystick_buttons[i] < 0 ? -1 : c.joystick_buttons[i];
     Window *window = open_layout_window("Joystick/Gamepad Config", {39, 7});
+    // The capture clears joystick duplicates itself, so the input has no "set" handler.
     for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
-        setup_add_joystick_row(window, joystick_rows[i].label, &c.joystick_buttons[i]);
-    finish_layout_window(window, setup_joystick_accept);
+        add_row(window, joystick_rows[i], joystick_label_width,
+                setup_joystick_input_new(&c.joystick_buttons[i]), nullptr);
+    finish_layout_window(window, joystick_accept);
 }

@@ -1,9 +1,11 @@
+#include "app/sound_fx_menus.h"
+
 #include <vector>
 
+#include "app/choices.h"
 #include "app/config.h"
-#include "app/devices.h"
-#include "app/menus.h"
-#include "app/port_entries.h"
+#include "app/main_menu.h"
+#include "app/port_menus.h"
 
 namespace {
 
@@ -24,103 +26,28 @@ constexpr MenuEntry channel_entries[] = {
     {"Eight", 8, " Will play eight Digital sound effects at a time"},
 };
 
-MenuEntry device_entry(const SoundFxDevice &device) {
-    MenuEntry entry{device.entry, device.code, device.help, nullptr, nullptr, device.name};
-    switch (device.chain) {
-    case DeviceChain::midi_ports:
-        entry.handler = setup_sound_fx_midi_port_menu;
-        break;
-    case DeviceChain::base_ports:
-        entry.handler = setup_sound_fx_port_menu;
-        break;
-    case DeviceChain::channels:
-        entry.handler = setup_sound_fx_card_only;
-        entry.next = setup_channels_menu;
-        break;
-    case DeviceChain::last:
-        entry.handler = setup_sound_fx_card_last;
-        break;
-    }
-    return entry;
+void set_port(Widget *, void *text) {
+    setup_set_from_entries(setup_base_port_entries, text, &setup_config.sound_fx_port);
 }
 
-constexpr int default_device = 5; // Sound Blaster
-
-} // namespace
-
-void setup_sound_fx_menu(Widget *, void *) {
-    std::vector<MenuEntry> entries;
-    for (const SoundFxDevice &device : setup_sound_fx_devices())
-        entries.push_back(device_entry(device));
-    setup_open_selection_menu({
-        .title = "Select Sound FX Device",
-        .width = 25,
-        .placement = {39, 5},
-        .entries = entries,
-        .current = &setup_config.sound_fx_card,
-        .default_value = default_device,
-        .first_run_exit = setup_main_menu,
-    });
+void set_midi_port(Widget *, void *text) {
+    setup_set_from_entries(setup_midi_port_entries, text, &setup_config.sound_fx_midi_port);
 }
 
-void setup_sound_fx_port_menu(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-    setup_open_selection_menu({
-        .title = "Available PORTs",
-        .width = setup_card_menu_width,
-        .placement = {39, 6},
-        .entries = setup_base_port_entries,
-        .current = &setup_config.sound_fx_port,
-        .default_value = setup_default_base_port,
-        .help_prefix = setup_base_port_help,
-        .setter = setup_set_sound_fx_port,
-        .next = setup_irq_menu,
-        .first_run_exit = setup_main_menu,
-    });
+void set_irq(Widget *, void *text) {
+    setup_set_from_entries(irq_entries, text, &setup_config.sound_fx_irq);
 }
 
-void setup_sound_fx_midi_port_menu(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-    setup_open_selection_menu({
-        .title = "Available MIDI Ports",
-        .width = setup_card_menu_width,
-        .placement = {39, 3},
-        .entries = setup_midi_port_entries,
-        .current = &setup_config.sound_fx_midi_port,
-        .default_value = setup_default_midi_port,
-        .help_prefix = setup_midi_port_help,
-        .setter = setup_set_sound_fx_midi_port,
-        .first_run_exit = setup_main_menu,
-        .first_run_exit_on_entries = true,
-    });
+void set_dma(Widget *, void *text) {
+    setup_set_from_entries(dma_entries, text, &setup_config.sound_fx_dma);
 }
 
-void setup_sound_fx_card_only(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
+void set_channels(Widget *, void *text) {
+    setup_set_from_entries(channel_entries, text, &setup_config.sound_fx_channels);
 }
 
-void setup_sound_fx_card_last(Widget *widget, void *name) {
-    setup_set_sound_fx_card(widget, name);
-    if (setup_config.first_run) setup_main_menu(nullptr, nullptr);
-}
-
-void setup_irq_menu(Widget *, void *) {
-    setup_open_selection_menu({
-        .title = "Available IRQs",
-        .width = setup_card_menu_width,
-        .placement = {39, 8},
-        .entries = irq_entries,
-        .current = &setup_config.sound_fx_irq,
-        .default_value = 7,
-        .help_prefix = " Sets IRQ to ",
-        .setter = setup_set_irq,
-        .next = setup_dma_menu,
-        .first_run_exit = setup_main_menu,
-    });
-}
-
-void setup_dma_menu(Widget *, void *) {
-    setup_open_selection_menu({
+void open_dma_menu(Widget *, void *) {
+    setup_open_menu({
         .title = "Available DMA Channels",
         .width = setup_card_menu_width,
         .placement = {39, 6},
@@ -128,42 +55,69 @@ void setup_dma_menu(Widget *, void *) {
         .current = &setup_config.sound_fx_dma,
         .default_value = 1,
         .help_prefix = " Sets DMA to ",
-        .setter = setup_set_dma,
+        .setter = set_dma,
         .next = setup_channels_menu,
-        .first_run_exit = setup_main_menu,
+        .stage = FirstRunStage::sound_fx,
     });
 }
 
+void open_irq_menu(Widget *, void *) {
+    setup_open_menu({
+        .title = "Available IRQs",
+        .width = setup_card_menu_width,
+        .placement = {39, 8},
+        .entries = irq_entries,
+        .current = &setup_config.sound_fx_irq,
+        .default_value = 7,
+        .help_prefix = " Sets IRQ to ",
+        .setter = set_irq,
+        .next = open_dma_menu,
+        .stage = FirstRunStage::sound_fx,
+    });
+}
+
+} // namespace
+
+void setup_sound_fx_menu(Widget *, void *) {
+    const std::vector<MenuEntry> entries = setup_choice_entries(setup_sound_fx_devices());
+    setup_open_menu({
+        .title = "Select Sound FX Device",
+        .width = 25,
+        .placement = {39, 5},
+        .entries = entries,
+        .current = &setup_config.sound_fx_card,
+        .default_value = setup_default_device,
+        .setter = setup_set_sound_fx_card,
+        .stage = FirstRunStage::sound_fx,
+    });
+}
+
+void setup_sound_fx_port_menu(Widget *, void *) {
+    Menu menu = setup_base_port_menu;
+    menu.current = &setup_config.sound_fx_port;
+    menu.setter = set_port;
+    menu.next = open_irq_menu;
+    menu.stage = FirstRunStage::sound_fx;
+    setup_open_menu(menu);
+}
+
+void setup_sound_fx_midi_port_menu(Widget *, void *) {
+    Menu menu = setup_midi_port_menu;
+    menu.current = &setup_config.sound_fx_midi_port;
+    menu.setter = set_midi_port;
+    menu.stage = FirstRunStage::sound_fx;
+    setup_open_menu(menu);
+}
+
 void setup_channels_menu(Widget *, void *) {
-    setup_open_selection_menu({
+    setup_open_menu({
         .title = "Number of Digital Channels",
         .width = setup_card_menu_width,
         .placement = {39, 7},
         .entries = channel_entries,
         .current = &setup_config.sound_fx_channels,
         .default_value = 4,
-        .setter = setup_set_channels,
-        .first_run_exit = setup_main_menu,
-        .first_run_exit_on_entries = true,
+        .setter = set_channels,
+        .stage = FirstRunStage::sound_fx,
     });
-}
-
-void setup_set_sound_fx_port(Widget *, void *text) {
-    setup_set_from_entries(setup_base_port_entries, text, &setup_config.sound_fx_port);
-}
-
-void setup_set_sound_fx_midi_port(Widget *, void *text) {
-    setup_set_from_entries(setup_midi_port_entries, text, &setup_config.sound_fx_midi_port);
-}
-
-void setup_set_irq(Widget *, void *text) {
-    setup_set_from_entries(irq_entries, text, &setup_config.sound_fx_irq);
-}
-
-void setup_set_dma(Widget *, void *text) {
-    setup_set_from_entries(dma_entries, text, &setup_config.sound_fx_dma);
-}
-
-void setup_set_channels(Widget *, void *text) {
-    setup_set_from_entries(channel_entries, text, &setup_config.sound_fx_channels);
 }

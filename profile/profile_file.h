@@ -49,8 +49,3 @@ void profile_set_file_methods(const ProfileFileMethods *methods);
 
 // The existence test of the layer in use.
 int profile_file_exists(const char *path);
-
-// The file the calls work on: the copy while a save runs on one, else profile_path.
-const char *profile_working_path();
-// Whether a write may create a missing file; a copy that vanished must not come back empty.
-bool profile_may_create();

@@ -3,6 +3,7 @@
 #include "profile/profile.h"
 #include "profile/profile_file.h"
 #include "profile/profile_lines.h"
+#include "profile/profile_save.h"
 
 char profile_path[PROFILE_PATH_SIZE];
 

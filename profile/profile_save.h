@@ -13,3 +13,8 @@ int profile_save_start();
 // renamed over the file; otherwise it is removed and the file is not touched. 1 when the file
 // holds every write of the save, 0 when a write, the flush or the rename failed.
 int profile_save_end(int writes_ok);
+
+// The file the calls work on: the copy while a save runs on one, else profile_path.
+const char *profile_working_path();
+// Whether a write may create a missing file; a copy that vanished must not come back empty.
+bool profile_may_create();

@@ -5,6 +5,7 @@
 #include "profile/profile.h"
 #include "profile/profile_file.h"
 #include "profile/profile_lines.h"
+#include "profile/profile_save.h"
 
 namespace {
 

@@ -15,9 +15,9 @@ constexpr size_t message_size = 256;
 // The text becomes the only content and ESC=Close moves to the centre slot.
 Window *message_box_fill(Window *window, const char *text) {
     ui_table_add(window, ui_label_new(text));
-    ui_window_set_action(window, 0, nullptr);
-    ui_window_set_action(window, 1, ui_window_close_action(window));
-    ui_window_set_action(window, 2, nullptr);
+    ui_window_set_action(window, ActionSlot::left, nullptr);
+    ui_window_set_action(window, ActionSlot::centre, ui_window_close_action(window));
+    ui_window_set_action(window, ActionSlot::right, nullptr);
     return window;
 }
 

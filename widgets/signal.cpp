@@ -21,15 +21,14 @@ void ui_signal_table_release(SignalTable *table) {
 void ui_signal_connect(Widget *widget, const char *name, SignalHandler handler, void *user_data) {
     SignalTable *table = widget->signals;
     table->connections.push_back({ui_copy_text(name), handler, user_data});
-    table->count = static_cast<int>(table->connections.size());
 }
 
 void ui_signal_emit(Widget *widget, const char *name) {
     // The hold keeps the connections alive when a handler destroys the widget.
     SignalTable *table = widget->signals;
     ui_signal_table_hold(table);
-    // count and the array are read anew each step: handlers may connect more.
-    for (int i = 0; i < table->count; ++i) {
+    // The size and the array are read anew each step: handlers may connect more.
+    for (std::size_t i = 0; i < table->connections.size(); ++i) {
         const SignalConnection connection = table->connections[i];
         if (std::strcmp(connection.name, name) == 0)
             connection.handler(widget, connection.user_data);

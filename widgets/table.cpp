@@ -1,7 +1,7 @@
 #include "widgets/table.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "widgets/separator.h"
@@ -20,31 +20,20 @@ bool is_separator(const Widget *cell) {
     return ui_table_cell_holds_widget(cell) && cell->widget_class == &ui_separator_class;
 }
 
-void append_cell(Table *table, Widget *cell) {
-    if (table->cell_count == table->cell_capacity) {
-        int capacity = std::max(8, table->cell_capacity * 2);
-        void *grown = std::realloc(table->cells, sizeof(Widget *) * capacity);
-        if (!grown) std::abort();
-        table->cells = static_cast<Widget **>(grown);
-        table->cell_capacity = capacity;
-    }
-    table->cells[table->cell_count++] = cell;
-}
-
 void fill_row(Table *table) {
-    while (table->cell_count % table->columns != 0)
-        append_cell(table, UI_CELL_SPAN_RIGHT);
+    while (ui_table_cell_count(table) % table->columns != 0)
+        table->cells.push_back(UI_CELL_SPAN_RIGHT);
 }
 
 void destroy_cells(Table *table, int from) {
-    for (int i = from; i < table->cell_count; ++i) {
+    for (int i = from; i < ui_table_cell_count(table); ++i) {
         if (ui_table_cell_holds_widget(table->cells[i])) ui_widget_destroy(table->cells[i]);
     }
 }
 
 // Two Separators with only overflow cells between them collapse into the later one.
 bool replace_trailing_separator(Table *table, Widget *separator) {
-    int i = table->cell_count - 1;
+    int i = ui_table_cell_count(table) - 1;
     while (i >= 0 && table->cells[i] == UI_CELL_SPAN_RIGHT)
         --i;
     if (i < 0 || !is_separator(table->cells[i])) return false;
@@ -57,10 +46,7 @@ bool replace_trailing_separator(Table *table, Widget *separator) {
 void table_destroy(Widget *widget) {
     Table *table = static_cast<Table *>(widget);
     destroy_cells(table, 0);
-    std::free(table->cells);
-    table->cells = nullptr;
-    table->cell_count = 0;
-    table->cell_capacity = 0;
+    table->cells.clear();
 }
 
 } // namespace
@@ -84,7 +70,7 @@ const WidgetClass ui_table_class = {
 Widget *ui_table_widget_at(const Table *table, int column, int row) {
     if (column < 0 || column >= table->columns || row < 0) return nullptr;
     int index = row * table->columns + column;
-    if (index >= table->cell_count || !ui_table_cell_holds_widget(table->cells[index]))
+    if (index >= ui_table_cell_count(table) || !ui_table_cell_holds_widget(table->cells[index]))
         return nullptr;
     return table->cells[index];
 }
@@ -92,9 +78,7 @@ Widget *ui_table_widget_at(const Table *table, int column, int row) {
 void ui_table_init(Table *table, int columns) {
     ui_widget_init(table, &ui_table_class);
     table->columns = std::max(1, columns);
-    table->cells = nullptr;
-    table->cell_count = 0;
-    table->cell_capacity = 0;
+    table->cells.clear();
     table->sel_col = 0;
     table->sel_row = 0;
     for (int i = 0; i < table->columns; ++i)
@@ -128,7 +112,7 @@ void ui_table_add(Table *table, Widget *cell) {
         if (replace_trailing_separator(table, cell)) return;
         fill_row(table);
     }
-    append_cell(table, cell);
+    table->cells.push_back(cell);
     if (ui_table_cell_holds_widget(cell)) cell->parent = table;
     if (separator) fill_row(table);
 }
@@ -142,7 +126,7 @@ void ui_table_set_columns(Table *table, int columns) {
     int old = table->columns;
     if (columns < 1 || columns == old) return;
     std::vector<Widget *> rebuilt;
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         Widget *cell = table->cells[i];
         if (i % old < columns)
             rebuilt.push_back(cell);
@@ -161,16 +145,14 @@ void ui_table_set_columns(Table *table, int columns) {
             }
         }
     }
-    table->cell_count = 0;
     table->columns = columns;
-    for (Widget *cell : rebuilt)
-        append_cell(table, cell);
+    table->cells = std::move(rebuilt);
 }
 
 void ui_table_set_column_widths(Table *table, std::initializer_list<unsigned int> widths) {
     int column = 0;
     for (unsigned int width : widths) {
-        if (column >= table->columns || column >= table->cell_count) break;
+        if (column >= table->columns || column >= ui_table_cell_count(table)) break;
         Widget *header = table->cells[column++];
         if (ui_table_cell_holds_widget(header) && header->widget_class == &ui_spacer_class)
             static_cast<Spacer *>(header)->width = static_cast<int>(width);
@@ -179,9 +161,9 @@ void ui_table_set_column_widths(Table *table, std::initializer_list<unsigned int
 
 void ui_table_clear(Table *table) {
     destroy_cells(table, table->columns);
-    table->cell_count = std::min(table->cell_count, table->columns);
+    table->cells.resize(std::min(ui_table_cell_count(table), table->columns));
 }
 
 int ui_table_rows(Table *table) {
-    return (table->cell_count + table->columns - 1) / table->columns;
+    return (ui_table_cell_count(table) + table->columns - 1) / table->columns;
 }

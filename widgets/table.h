@@ -2,16 +2,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "widgets/widget.h"
 
 struct Table : Widget {
-    Widget **cells = nullptr; // row-major; a widget, none, or an overflow marker
-    int cell_count = 0;
+    std::vector<Widget *> cells; // row-major; a widget, none, or an overflow marker
     int columns = 1;
     int sel_col = 0;
     int sel_row = 0;
-    int cell_capacity = 0; // room in cells; grows by doubling
 };
 
 // Distinct sentinel values that are never addresses of widgets.

@@ -5,6 +5,10 @@
 
 #include "widgets/table.h"
 
+// The cells as an int, the type every index of the table's files has.
+inline int ui_table_cell_count(const Table *table) {
+    return static_cast<int>(table->cells.size());
+}
 // A cell holds a widget when it is neither empty nor a marker.
 inline bool ui_table_cell_holds_widget(const Widget *cell) {
     return cell && cell != UI_CELL_SPAN_RIGHT && cell != UI_CELL_SPAN_DOWN &&

@@ -25,12 +25,12 @@ int aligned_offset(Widget *widget, unsigned int span_width) {
 TableSpan ui_table_span(const Table *table, int column, int row) {
     const int columns = table->columns;
     TableSpan span{columns - column, 0};
-    for (int r = row; r * columns + column < table->cell_count; ++r) {
-        Widget *const *cells = table->cells + r * columns;
+    for (int r = row; r * columns + column < ui_table_cell_count(table); ++r) {
+        Widget *const *cells = table->cells.data() + r * columns;
         if (r != row && cells[column] != UI_CELL_SPAN_DOWN) break;
         for (int k = column + 1; k < column + span.columns; ++k) {
             // Cells past the end of an incomplete last row count as covered.
-            if (r * columns + k >= table->cell_count) break;
+            if (r * columns + k >= ui_table_cell_count(table)) break;
             Widget *cell = cells[k];
             if (cell != UI_CELL_SPAN_RIGHT && !(r != row && cell == UI_CELL_SPAN_DOWN)) {
                 span.columns = k - column;
@@ -46,8 +46,8 @@ void ui_table_compute_sizes(Table *table, TableSizes *sizes) {
     const int columns = table->columns, rows = ui_table_rows(table);
     sizes->widths.assign(columns, 0);
     sizes->heights.assign(rows, 0);
-    sizes->spans.resize(table->cell_count);
-    for (int i = 0; i < table->cell_count; ++i) {
+    sizes->spans.resize(ui_table_cell_count(table));
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         Widget *widget = table->cells[i];
         if (!ui_table_cell_holds_widget(widget)) continue;
         ui_widget_size_calc(widget);
@@ -59,7 +59,7 @@ void ui_table_compute_sizes(Table *table, TableSizes *sizes) {
         }
     }
     // A spanning widget that does not fit widens only its leftmost column and top row.
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         Widget *widget = table->cells[i];
         if (!ui_table_cell_holds_widget(widget)) continue;
         int column = i % columns, row = i / columns;
@@ -87,7 +87,7 @@ void ui_table_class_layout(Widget *widget) {
     // A single column stretches its cells to the width the container gave the table.
     if (columns == 1) sizes.widths[0] = table->w;
     int y = table->y;
-    for (int row = 0; row * columns < table->cell_count; ++row) {
+    for (int row = 0; row * columns < ui_table_cell_count(table); ++row) {
         int x = table->x;
         for (int column = 0; column < columns; ++column) {
             Widget *child = ui_table_widget_at(table, column, row);
@@ -116,7 +116,7 @@ void ui_table_class_draw(Widget *widget) {
             break;
         }
     }
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         if (ui_table_cell_holds_widget(table->cells[i])) ui_widget_draw(table->cells[i]);
     }
 }

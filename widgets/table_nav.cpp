@@ -40,7 +40,8 @@ int move_by_columns(Table *table, int step) {
 
 // TAB ignores enabled and ends at either end of the array without wrapping around.
 int move_by_tab(Table *table, int step) {
-    for (int i = selected_index(table) + step; i >= 0 && i < table->cell_count; i += step) {
+    for (int i = selected_index(table) + step; i >= 0 && i < ui_table_cell_count(table);
+         i += step) {
         Widget *cell = table->cells[i];
         if (ui_table_cell_holds_widget(cell) && ui_widget_selectable(cell)) {
             select_index(table, i);
@@ -76,7 +77,7 @@ void ui_table_set_selection(Table *table, int column, int row) {
 
 int ui_table_select(Table *table, Widget *widget) {
     if (!ui_table_cell_holds_widget(widget)) return 0;
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         Widget *cell = table->cells[i];
         if (!ui_table_cell_holds_widget(cell)) continue;
         // The inner table's selection is set before the outer one.
@@ -120,7 +121,7 @@ int ui_table_class_selectable(Widget *widget) {
     Table *table = static_cast<Table *>(widget);
     if (ui_table_cell_selectable(table, table->sel_col, table->sel_row)) return 1;
     // The fallback ignores enabled, like TAB.
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         Widget *cell = table->cells[i];
         if (ui_table_cell_holds_widget(cell) && ui_widget_selectable(cell)) {
             select_index(table, i);
@@ -153,7 +154,7 @@ int ui_table_class_key_press(Widget *widget, KeyCode key) {
 
 void ui_table_class_mouse_press(Widget *widget, int column, int row, KeyCode button) {
     Table *table = static_cast<Table *>(widget);
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         Widget *cell = table->cells[i];
         if (!ui_table_cell_holds_widget(cell) || !ui_widget_covers(cell, column, row)) continue;
         if (ui_widget_selectable(cell)) select_index(table, i);

@@ -54,7 +54,6 @@ struct SignalConnection {
 struct SignalTable {
     int refcount = 1;
     std::vector<SignalConnection> connections;
-    int count = 0;
 };
 
 void ui_widget_init(Widget *widget, const WidgetClass *widget_class);

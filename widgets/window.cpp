@@ -20,8 +20,8 @@ Window *window_create(const char *title) {
 Window *window_open(Window *window) {
     ui_table_add(window, ui_separator_new(nullptr));
     ui_desktop_add_window(window);
-    ui_window_set_action(window, 0, ui_window_close_action(window));
-    ui_window_set_action(window, 2, ui_window_select_action(window));
+    ui_window_set_action(window, ActionSlot::left, ui_window_close_action(window));
+    ui_window_set_action(window, ActionSlot::right, ui_window_select_action(window));
     return window;
 }
 
@@ -54,7 +54,7 @@ void ui_window_set_position(Window *window, int horiz_align, int vert_align, int
 }
 
 void ui_window_set_action(Window *window, int slot, Widget *action) {
-    if (slot < 0 || slot > 2) return;
+    if (slot < ActionSlot::left || slot > ActionSlot::right) return;
     if (window->actions[slot]) ui_widget_destroy(window->actions[slot]);
     window->actions[slot] = action;
     if (action) action->parent = window;

@@ -5,6 +5,11 @@
 
 struct Window;
 
+// The three action slots of a window, on the row above its bottom border.
+namespace ActionSlot {
+inline constexpr int left = 0, centre = 1, right = 2;
+} // namespace ActionSlot
+
 using WindowKeyListener = int (*)(Window *window, KeyCode key, void *user_data);
 using WindowMouseListener = int (*)(Window *window, int column, int row, KeyCode button,
                                     void *user_data);

@@ -48,15 +48,15 @@ void ui_window_layout(Window *window) {
     window->y = window->window_y + (window->title ? 2 : 0);
 
     const int bottom = window->window_y + static_cast<int>(window->window_h) - 1;
-    const unsigned int left_w = action_width(window->actions[0]);
-    const unsigned int right_w = action_width(window->actions[2]);
+    const unsigned int left_w = action_width(window->actions[ActionSlot::left]);
+    const unsigned int right_w = action_width(window->actions[ActionSlot::right]);
     for (int slot = 0; slot < 3; ++slot) {
         Widget *action = window->actions[slot];
         if (!action) continue;
         action->y = bottom - static_cast<int>(action->h);
-        if (slot == 0)
+        if (slot == ActionSlot::left)
             action->x = window->window_x + 1;
-        else if (slot == 2)
+        else if (slot == ActionSlot::right)
             action->x = window->window_x + static_cast<int>(window->window_w - action->w) - 1;
         else
             action->x = window->window_x + static_cast<int>(left_w) +

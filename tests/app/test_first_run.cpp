@@ -15,11 +15,9 @@ TEST_F(FirstRun, AbortAndNoDevicesSaveTheDefaultsFile) {
     std::string first_window;
     const auto steps = chain({
         {[&] { first_window = dump_screen_text(); }, escape}, // Abort stores the keyboard
-        repeat(SDL_SCANCODE_DOWN, 4),
-        {enter}, // music: NONE
-        repeat(SDL_SCANCODE_DOWN, 5),
-        {enter}, // sound FX: NONE
-        {enter}, // Save Settings is preselected
+        {select_entry("NONE"), enter},                        // music
+        {select_entry("NONE"), enter},                        // sound FX
+        {enter},                                              // Save Settings is preselected
     });
 
     EXPECT_EQ(run(steps), 0);
@@ -34,17 +32,14 @@ TEST_F(FirstRun, AbortAndNoDevicesSaveTheDefaultsFile) {
 
 TEST_F(FirstRun, MouseGeneralMidiAndASoundBlasterWithItsSettings) {
     const auto steps = chain({
-        {press(SDL_SCANCODE_DOWN), enter}, // Mouse
-        repeat(SDL_SCANCODE_UP, 4),
-        {enter},
-        {enter}, // General Midi, MIDI port 330
+        {select_entry("Mouse"), enter},
+        {select_entry("General Midi", SDL_SCANCODE_UP), enter},
+        {enter}, // MIDI port 330
         {enter}, // Sound Blaster
-        repeat(SDL_SCANCODE_DOWN, 2),
-        {enter},                         // port 240
-        {press(SDL_SCANCODE_UP), enter}, // IRQ 5
-        {enter},                         // DMA 1
-        repeat(SDL_SCANCODE_DOWN, 4),
-        {enter}, // Eight channels
+        {select_entry("240"), enter},
+        {select_entry("5", SDL_SCANCODE_UP), enter},
+        {enter}, // DMA 1
+        {select_entry("Eight"), enter},
         {enter}, // Save Settings
     });
 
@@ -127,15 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, FirstRunExits,
     testing::Values(
         FirstRunExit{"music port entry, sound FX PC speaker",
-                     chain({{enter, enter, enter}, repeat(SDL_SCANCODE_DOWN, 4), {enter}})},
+                     {enter, enter, enter, select_entry("PC Speaker"), enter}},
         FirstRunExit{"abort in the music ports, abort in the IRQs",
                      {escape, enter, escape, enter, enter, escape}},
-        FirstRunExit{
-            "music Adlib, abort in the DMA channels",
-            chain(
-                {{escape}, repeat(SDL_SCANCODE_DOWN, 3), {enter}, {enter, enter, enter, escape}})},
+        FirstRunExit{"music Adlib, abort in the DMA channels",
+                     {escape, select_entry("Adlib"), enter, enter, enter, enter, escape}},
         FirstRunExit{"music abort, sound FX MIDI port entry",
-                     chain({{escape, escape}, repeat(SDL_SCANCODE_UP, 2), {enter, enter}})},
+                     {escape, escape, select_entry("General Midi", SDL_SCANCODE_UP), enter, enter}},
         FirstRunExit{"sound FX Pro Audio Spectrum, channels entry",
-                     {escape, escape, press(SDL_SCANCODE_DOWN), enter, enter}},
+                     {escape, escape, select_entry("Pro Audio Spectrum"), enter, enter}},
         FirstRunExit{"abort in the sound FX device", {escape, escape, escape}}));

@@ -39,6 +39,10 @@ class Script {
         steps_.push_back(std::move(step));
         return *this;
     }
+    // Down to the labelled entry of the top window, then ENTER.
+    Script &enter_entry(const char *label) {
+        return then(select_entry(label)).key(SDL_SCANCODE_RETURN);
+    }
     // Columns x0..x1-1 of rows y0..y1-1 as the previous step's input left them.
     Script &shot(std::string &into, int x0 = 0, int y0 = 0, int x1 = SCR_COLUMNS,
                  int y1 = SCR_ROWS) {
@@ -81,30 +85,17 @@ class Script {
     }
 
     // From the main menu on a normal start ("Select Music Card" selected).
-    Script &controller_config() {
-        return keys({SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
-    }
+    Script &controller_config() { return enter_entry("Controller Config"); }
     Script &keyboard_window() { return controller_config().key(SDL_SCANCODE_RETURN); }
-    Script &mouse_window() {
-        return controller_config().keys({SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
-    }
-    Script &joystick_window() {
-        return controller_config().keys(
-            {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
-    }
-    Script &features_window() {
-        return keys({SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN,
-                     SDL_SCANCODE_RETURN});
-    }
+    Script &mouse_window() { return controller_config().enter_entry("Mouse"); }
+    Script &joystick_window() { return controller_config().enter_entry("Joystick"); }
+    Script &features_window() { return enter_entry("Additional Features"); }
     // From "Controller Configuration" on top: back to the main menu and "Save Settings".
     Script &save_from_controller_config() {
-        return keys(
-            {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
+        return key(SDL_SCANCODE_ESCAPE).enter_entry("Save Settings");
     }
     // From the additional features window on top.
-    Script &save_from_features() {
-        return keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
-    }
+    Script &save_from_features() { return key(SDL_SCANCODE_ESCAPE).enter_entry("Save Settings"); }
 
     std::vector<AppStep> steps() const { return steps_; }
 

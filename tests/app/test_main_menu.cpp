@@ -9,8 +9,7 @@ using MainMenu = AppSession;
 
 const auto enter = press(SDL_SCANCODE_RETURN);
 const auto escape = press(SDL_SCANCODE_ESCAPE);
-// Main menu: Save Settings is the sixth entry, below the first.
-const auto save_steps = chain({repeat(SDL_SCANCODE_DOWN, 5), {enter}});
+const std::vector<AppStep> save_steps = {select_entry("Save Settings"), enter};
 
 // A file the game has written; the save must leave every byte of what it does not own.
 const std::string stored = "[Setup]\r\nDetail=1\r\nControl=1\r\nHaptic=0\r\nsys_midi=1\r\n"
@@ -51,9 +50,7 @@ TEST_F(MainMenu, PanelShowsTheStoredDevicesAndAChoiceAtOnce) {
     std::string before, after;
     const auto steps = chain({
         {[&] { before = dump_screen_text(0, 2, 80, 8); }},
-        {enter},
-        repeat(SDL_SCANCODE_DOWN, 2),
-        {enter}, // music: UltraSound
+        {enter, select_entry("UltraSound"), enter}, // music
         {[&] { after = dump_screen_text(0, 2, 80, 8); }, escape},
     });
 
@@ -90,7 +87,7 @@ TEST_P(MenuPreselection, SelectsTheEntryOfTheCurrentValueOrTheDefault) {
 }
 
 // From the main menu's first entry; back from a chain, the main menu keeps its selection.
-const auto sound_fx = chain({{press(SDL_SCANCODE_DOWN), enter}});
+const std::vector<AppStep> sound_fx = {select_entry("Select Sound FX Card"), enter};
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, MenuPreselection,
@@ -99,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {enter},
                      "Sound Blaster, Sound Blaster 16, Sound Blaster AWE32 and Sound Blaster Pro"},
         Preselection{"music ports", {enter, enter}, " Sets PORT address to 220"},
-        Preselection{"music MIDI ports", chain({{enter}, repeat(SDL_SCANCODE_UP, 4), {enter}}),
+        Preselection{"music MIDI ports",
+                     {enter, select_entry("General Midi", SDL_SCANCODE_UP), enter},
                      " Sets Midi port to 330"},
         Preselection{"sound FX device", sound_fx,
                      " Digital Sound FX  - Sound Blaster, Pro, 16 and AWE32"},
@@ -107,19 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
         Preselection{"DMA", chain({sound_fx, {enter, enter, enter}}), " Sets DMA to 1"},
         Preselection{"channels", chain({sound_fx, {enter, enter, enter, enter}}),
                      " Will play four Digital sound effects at a time"},
-        Preselection{"DMA 0 chosen before",
-                     chain({sound_fx,
-                            {enter, enter, enter, press(SDL_SCANCODE_UP), enter, escape},
-                            {enter, enter, enter, enter}}),
-                     " Sets DMA to 0"},
+        Preselection{
+            "DMA 0 chosen before",
+            chain({sound_fx,
+                   {enter, enter, enter, select_entry("0", SDL_SCANCODE_UP), enter, escape},
+                   {enter, enter, enter, enter}}),
+            " Sets DMA to 0"},
         Preselection{"chosen device",
-                     chain({sound_fx, {press(SDL_SCANCODE_DOWN), enter, escape, enter}}),
+                     chain({sound_fx, {select_entry("Pro Audio Spectrum"), enter, escape, enter}}),
                      " Digital Sound FX  - Pro Audio Spectrum"},
-        Preselection{"controller type after Mouse",
-                     chain({repeat(SDL_SCANCODE_DOWN, 2),
-                            {enter, press(SDL_SCANCODE_DOWN), enter},
-                            {enter}}),
-                     " Use Keyboard for All Controls"}));
+        Preselection{
+            "controller type after Mouse",
+            {select_entry("Select Controller Type"), enter, select_entry("Mouse"), enter, enter},
+            " Use Keyboard for All Controls"}));
 
 // Root ignores file modes, so the whole run happens in a child without root rights.
 TEST_F(MainMenu, ReadOnlySettingsShowTheErrorAndKeepTheMenus) {
@@ -156,10 +154,10 @@ TEST_F(MainMenu, StaysFocusedBeneathTheWindowsItOpens) {
     std::vector<int> focused;
     const auto note = [&] { focused.push_back(setup_config.main_menu->focused); };
     const auto steps = chain({
-        {enter, note, enter, note, escape},                      // music device, then ports
-        {press(SDL_SCANCODE_DOWN), enter, note, escape},         // sound FX device
-        {press(SDL_SCANCODE_DOWN), enter, note, escape},         // controller type
-        {press(SDL_SCANCODE_DOWN), enter, note, escape, escape}, // controller configuration
+        {enter, note, enter, note, escape}, // music device, then ports
+        {select_entry("Select Sound FX Card"), enter, note, escape},
+        {select_entry("Select Controller Type"), enter, note, escape},
+        {select_entry("Controller Config"), enter, note, escape, escape},
     });
 
     EXPECT_EQ(run(steps), 0);

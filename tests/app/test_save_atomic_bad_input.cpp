@@ -99,8 +99,7 @@ TEST_P(BadStartingFile, StartsSavesAndKeepsWhatTheSaveDoesNotOwn) {
         config.alsa_output_client = 130;
         config.fullscreen = config.txt_fullscreen = 1;
     };
-    ASSERT_EQ(run(chain({{choose}, repeat(SDL_SCANCODE_DOWN, 5), {press(SDL_SCANCODE_RETURN)}})),
-              0);
+    ASSERT_EQ(run({choose, select_entry("Save Settings"), press(SDL_SCANCODE_RETURN)}), 0);
     ASSERT_FALSE(ran_out());
     EXPECT_EQ(setup_last_save_ok(), 1);
 

@@ -19,6 +19,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/screen_dump.h"
 #include "tests/support/screen_fixture.h"
+#include "widgets/button.h"
 #include "widgets/desktop.h"
 #include "widgets/window.h"
 
@@ -42,6 +43,43 @@ using AppStep = std::function<void()>;
 // A step that presses one key.
 inline AppStep press(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
     return [=] { events::key(scancode, mod); };
+}
+
+// A step that calls this runs again after the next pass instead of handing on to the step
+// after it.
+inline bool &step_again() {
+    static bool again = false;
+    return again;
+}
+
+// The label of the entry selected in the top window, without the blanks that pad it; empty
+// when no entry is selected.
+inline std::string selected_entry_label() {
+    Window *top = ui_desktop_top_window();
+    Widget *selected = top ? ui_table_selected_widget(top) : nullptr;
+    if (selected == nullptr || selected->widget_class != &ui_button_class) return "";
+    std::string label = static_cast<Button *>(selected)->label;
+    label.erase(label.find_last_not_of(' ') + 1);
+    return label;
+}
+
+// More presses than any menu has entries.
+inline constexpr int entry_press_limit = 16;
+
+// A step that presses key (DOWN unless said otherwise), one press a pass, until the top
+// window's selected entry is the one labelled label; a test failure when it is still not
+// selected after entry_press_limit presses.
+inline AppStep select_entry(std::string label, SDL_Scancode key = SDL_SCANCODE_DOWN) {
+    return [label = std::move(label), key, presses = 0]() mutable {
+        if (selected_entry_label() == label) return;
+        if (presses++ == entry_press_limit) {
+            ADD_FAILURE() << "no entry \"" << label << "\" reached; \"" << selected_entry_label()
+                          << "\" is selected";
+            return;
+        }
+        events::key(key);
+        step_again() = true;
+    };
 }
 
 // Steps that press the same key one after another.
@@ -125,7 +163,9 @@ class AppSession : public AppStateFixture {
     static void run_step(void *session_data) {
         auto *session = static_cast<AppSession *>(session_data);
         if (session->next_ < session->steps_.size()) {
-            session->steps_[session->next_++]();
+            step_again() = false;
+            session->steps_[session->next_]();
+            if (!step_again()) ++session->next_;
             return;
         }
         session->ran_out_ = true;

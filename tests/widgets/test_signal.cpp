@@ -118,7 +118,7 @@ TEST(Signal, HandlerAfterOneThatDestroysTheEmitterStillRuns) {
 TEST(SignalTable, ReleaseFreesOnlyWhenTheLastHolderLetsGo) {
     SignalTable *table = ui_signal_table_new();
     EXPECT_EQ(table->refcount, 1);
-    EXPECT_EQ(table->count, 0);
+    EXPECT_TRUE(table->connections.empty());
 
     ui_signal_table_hold(table);
     EXPECT_EQ(table->refcount, 2);
@@ -132,7 +132,7 @@ TEST(SignalTable, CountFollowsConnections) {
     ui_signal_connect(button, "pressed", destroy_emitter, nullptr);
     ui_signal_connect(button, "closed", destroy_emitter, nullptr);
 
-    EXPECT_EQ(button->signals->count, 2);
+    EXPECT_EQ(button->signals->connections.size(), 2u);
     EXPECT_STREQ(button->signals->connections[1].name, "closed");
     ui_widget_destroy(button);
 }

@@ -11,7 +11,7 @@
 TEST(Table, NewTableHoldsOnlyItsHeaderRow) {
     Table *table = ui_table_new(3);
 
-    EXPECT_EQ(table->cell_count, 3);
+    EXPECT_EQ(table->cells.size(), 3u);
     EXPECT_EQ(ui_table_rows(table), 1);
     EXPECT_EQ(describe_cells(table), "sss");
     for (int i = 0; i < 3; ++i)
@@ -133,7 +133,7 @@ TEST_P(TableSetColumns, KeepsRowsAndSpansTheLastWidgetOverNewColumns) {
     EXPECT_EQ(describe_cells(table), c.cells);
     EXPECT_EQ(table->sel_col, 0);
     EXPECT_EQ(table->sel_row, 1);
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (std::size_t i = 0; i < table->cells.size(); ++i) {
         if (table->cells[i] && table->cells[i] != UI_CELL_SPAN_RIGHT) {
             EXPECT_EQ(table->cells[i]->parent, table) << "cell " << i;
         }
@@ -189,7 +189,7 @@ TEST(Table, ClearKeepsTheHeaderRowAndTheSelection) {
 
     ui_table_clear(table);
 
-    EXPECT_EQ(table->cell_count, 2);
+    EXPECT_EQ(table->cells.size(), 2u);
     EXPECT_EQ(describe_cells(table), "ss");
     EXPECT_EQ(table->sel_col, 1);
     EXPECT_EQ(table->sel_row, 2);

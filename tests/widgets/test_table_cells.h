@@ -49,7 +49,7 @@ inline Table *table_of(int columns, const char *tokens) {
 // nested Table.
 inline std::string describe_cells(const Table *table) {
     std::string out;
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (std::size_t i = 0; i < table->cells.size(); ++i) {
         if (i > 0 && i % table->columns == 0) out += '/';
         Widget *cell = table->cells[i];
         if (!cell)
@@ -74,7 +74,7 @@ inline std::string describe_cells(const Table *table) {
 
 // The Probe with that mark in the table's own cells, or none.
 inline Probe *probe_marked(const Table *table, char mark) {
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (std::size_t i = 0; i < table->cells.size(); ++i) {
         Widget *cell = table->cells[i];
         if (cell && cell != UI_CELL_SPAN_RIGHT && cell != UI_CELL_SPAN_DOWN &&
             cell->widget_class == &probe_class && static_cast<Probe *>(cell)->mark == mark)

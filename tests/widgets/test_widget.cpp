@@ -19,7 +19,7 @@ TEST(Widget, InitFillsTheCommonPart) {
     EXPECT_EQ(probe->widget_class, &probe_class);
     ASSERT_NE(probe->signals, nullptr);
     EXPECT_EQ(probe->signals->refcount, 1);
-    EXPECT_EQ(probe->signals->count, 0);
+    EXPECT_TRUE(probe->signals->connections.empty());
     EXPECT_EQ(probe->enabled, 1);
     EXPECT_EQ(probe->align, UI_ALIGN_LEFT);
     EXPECT_EQ(probe->focused, 0);

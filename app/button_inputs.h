@@ -1,0 +1,19 @@
+// The capture inputs of the mouse and the joystick layout windows.
+#pragma once
+
+#include "app/capture_input.h"
+
+// A mouse binding: the mouse KeyCode minus 256; -1 is no button. Its capture is a box that takes
+// the next button or wheel turn, wherever the pointer is.
+struct MouseInput : CaptureInput {};
+// A joystick button number as shown; -1 is no button. Its capture opens the first controller
+// only while its box waits.
+struct JoystickInput : CaptureInput {
+    Window *capture_window = nullptr; // the box of the capture in progress
+};
+
+extern const WidgetClass setup_mouse_input_class;
+extern const WidgetClass setup_joystick_input_class;
+
+MouseInput *setup_mouse_input_new(int *binding);
+JoystickInput *setup_joystick_input_new(int *binding);

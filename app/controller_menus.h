@@ -1,0 +1,8 @@
+// "Select Controller Type" and "Controller Configuration". The openers have the signal-handler
+// form, ignore both arguments and are also called directly.
+#pragma once
+
+struct Widget;
+
+void setup_controller_type_menu(Widget *widget, void *user_data);
+void setup_controller_config_menu(Widget *widget, void *user_data);

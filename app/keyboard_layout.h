@@ -1,0 +1,7 @@
+// The keyboard layout window, which binds keys to the ship's controls.
+#pragma once
+
+struct Widget;
+
+// Ignores both arguments.
+void setup_keyboard_layout_menu(Widget *widget, void *user_data);

@@ -1,0 +1,8 @@
+// The mouse and joystick layout windows, which bind buttons to the ship's controls.
+#pragma once
+
+struct Widget;
+
+// Both ignore their arguments.
+void setup_mouse_layout_menu(Widget *widget, void *user_data);
+void setup_joystick_layout_menu(Widget *widget, void *user_data);

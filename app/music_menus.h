@@ -1,0 +1,9 @@
+// The music chain: the device window and the port windows that a device opens. The openers have
+// the signal-handler form, ignore both arguments and are also called directly.
+#pragma once
+
+struct Widget;
+
+void setup_music_menu(Widget *widget, void *user_data);
+void setup_music_midi_port_menu(Widget *widget, void *user_data);
+void setup_music_port_menu(Widget *widget, void *user_data);
