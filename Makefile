@@ -87,6 +87,7 @@ bench: deps-test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_TEST) $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
 	@for b in build-test/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy "$$b"; done; true
+	bash bench/x11_frames.sh build-test
 
 format:
 	find app profile screen widgets tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

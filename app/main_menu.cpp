@@ -50,13 +50,14 @@ Table *new_panel_table() {
     return table;
 }
 
-// The emptied tables of earlier rebuilds stay in the window; they take no room.
+// The new table takes the old one's cell, and the old one goes with its labels, so that the
+// window holds one table however many choices are made.
 void rebuild_config_panel() {
     SetupConfig &c = setup_config;
     if (c.panel == nullptr) return;
-    ui_table_clear(c.panel_table);
-    c.panel_table = new_panel_table();
-    ui_table_add(c.panel, c.panel_table);
+    Table *table = new_panel_table();
+    if (!ui_table_replace(c.panel, c.panel_table, table)) ui_table_add(c.panel, table);
+    c.panel_table = table;
 }
 
 // Stores the code and the panel name of the choice whose name matches whole; an unknown name

@@ -1,7 +1,5 @@
 // The main loop left alone for five seconds: how often it wakes and how much CPU it burns.
 // The quit request that ends each run is posted from an SDL timer, so no input arrives before.
-#include <sys/resource.h>
-
 #include "SDL.h"
 #include "bench/bench_support.h"
 #include "screen/textscreen.h"
@@ -48,13 +46,6 @@ void count_wake(void *passes) {
     ++*static_cast<long *>(passes);
 }
 
-double process_cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 void run_idle(benchmark::State &state, bool blinking) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,12 +63,12 @@ void run_idle(benchmark::State &state, bool blinking) {
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         state.ResumeTiming();
-        const double cpu_start = process_cpu_seconds();
+        const double cpu_start = bench::process_cpu_seconds();
         const SDL_TimerID timer = SDL_AddTimer(idle_ms, post_quit, nullptr);
         ui_desktop_main_loop();
         SDL_RemoveTimer(timer);
         state.counters["wakeups"] = static_cast<double>(passes);
-        state.counters["process_cpu_s"] = process_cpu_seconds() - cpu_start;
+        state.counters["process_cpu_s"] = bench::process_cpu_seconds() - cpu_start;
         ui_desktop_set_periodic_callback(nullptr, nullptr, 0);
     }
 }

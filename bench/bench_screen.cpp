@@ -1,8 +1,7 @@
-// One full screen update of mixed glyphs, against a floor that makes the same SDL calls
-// (texture from the surface, clear, copy, present) without drawing a cell.
+// One full screen update of mixed glyphs, against a floor that presents a picture of the same
+// size through one kept streaming texture (upload, clear, copy, present) without drawing a cell.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -34,18 +33,28 @@ bool start_screen(benchmark::State &state) {
     return false;
 }
 
+// The floor's texture and its picture, made once per start of the screen.
+SDL_Texture *floor_texture = nullptr;
+std::vector<Uint32> floor_picture;
+
+void make_floor() {
+    SDL_Surface *surface = scr_get_surface();
+    floor_texture = SDL_CreateTexture(scr_get_renderer(), SDL_PIXELFORMAT_RGB888,
+                                      SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    floor_picture.assign(static_cast<size_t>(surface->w) * surface->h, 0x0000A8u);
+}
+
 void present_only() {
     SDL_Renderer *renderer = scr_get_renderer();
     SDL_Surface *surface = scr_get_surface();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_UpdateTexture(floor_texture, nullptr, floor_picture.data(),
+                      surface->w * static_cast<int>(sizeof(Uint32)));
     SDL_RenderClear(renderer);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
     SDL_Rect dst = {(out_w - surface->w) / 2, (out_h - surface->h) / 2, surface->w, surface->h};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderCopy(renderer, floor_texture, nullptr, &dst);
     SDL_RenderPresent(renderer);
-    SDL_DestroyTexture(texture);
 }
 
 // Times one frame on a screen of mixed glyphs in the benchmark's font; the first update
@@ -54,11 +63,13 @@ void time_frames(benchmark::State &state, void (*frame)()) {
     if (!start_screen(state)) return;
     fill_mixed();
     scr_update_screen();
+    make_floor();
     for (auto _ : state) {
         frame();
         benchmark::DoNotOptimize(scr_get_surface()->pixels);
     }
     state.SetLabel(scr_current_font()->name);
+    SDL_DestroyTexture(floor_texture);
     scr_shutdown();
 }
 
@@ -114,12 +125,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char **argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    // Each update allocates and frees a texture of a megabyte or more. Left to itself the
-    // allocator switches between fresh mappings (page faults on every frame) and reused heap
-    // as its thresholds adapt, which would time the allocator's history instead of the work;
-    // keeping such blocks on the heap gives every run the same footing.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -1,5 +1,6 @@
 #include "SDL.h"
 #include "screen/input.h"
+#include "screen/render.h"
 #include "screen/utf8.h"
 
 namespace {
@@ -42,6 +43,29 @@ KeyCode mouse_button(const SDL_MouseButtonEvent &button) {
     }
 }
 
+// The window system's requests to show the picture again: the drawing after them presents even
+// an unchanged buffer.
+void note_repaint(const SDL_Event &event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        scr_request_repaint();
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        scr_request_repaint();
+        break;
+    default:
+        break;
+    }
+}
+
 // The KeyCode of one event, or Key::None when the event yields none.
 KeyCode translate(SDL_Event &event) {
     switch (event.type) {
@@ -67,6 +91,7 @@ KeyCode translate(SDL_Event &event) {
 KeyCode scr_get_key() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        note_repaint(event);
         if (scr_run_event_hook(&event)) continue;
         const KeyCode key = translate(event);
         if (key != Key::None) return key;

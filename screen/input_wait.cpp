@@ -12,18 +12,14 @@ void scr_sleep(int milliseconds) {
         if (wait == 0 || wait > SCR_BLINK_PERIOD_MS - into_phase)
             wait = SCR_BLINK_PERIOD_MS + 1 - into_phase;
     }
-    if (wait == 0) {
+    // Both waits sleep in the event queue; SDL polls only where its driver cannot wait.
+    if (wait == 0)
         SDL_WaitEvent(nullptr);
-        // Real video drivers leave their poll marker queued by this wait; the next poll would
-        // read it as an empty queue and the event that woke us would wait one more pass.
-        SDL_FlushEvent(SDL_POLLSENTINEL);
-        return;
-    }
-    const Uint32 start = SDL_GetTicks();
-    while (SDL_GetTicks() - start < wait) {
-        if (SDL_PollEvent(nullptr)) return;
-        SDL_Delay(1);
-    }
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+    // Real video drivers leave their poll marker queued by these waits; the next poll would read
+    // it as an empty queue and the event that woke us would wait one more pass.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 void scr_set_window_title(const char *title) {

@@ -6,6 +6,7 @@
 
 #include "SDL.h"
 #include "screen/input.h"
+#include "screen/present.h"
 #include "screen/surface.h"
 
 namespace {
@@ -97,21 +98,6 @@ int clamp(long long v, int lo, int hi) {
     return v < lo ? lo : v > hi ? hi : static_cast<int>(v);
 }
 
-void present() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Texture *texture = SDL_CreateTextureFromSurface(screen.renderer, screen.surface);
-    SDL_RenderClear(screen.renderer);
-    if (texture) {
-        int out_w = 0, out_h = 0;
-        SDL_GetRendererOutputSize(screen.renderer, &out_w, &out_h);
-        SDL_Rect dst = {(out_w - screen.surface->w) / 2, (out_h - screen.surface->h) / 2,
-                        screen.surface->w, screen.surface->h};
-        SDL_RenderCopy(screen.renderer, texture, nullptr, &dst);
-    }
-    SDL_RenderPresent(screen.renderer);
-    if (texture) SDL_DestroyTexture(texture);
-}
-
 SDL_Renderer *create_renderer(SDL_Window *window) {
     if (SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC))
         return renderer;
@@ -192,6 +178,7 @@ int scr_init() {
 }
 
 void scr_shutdown() {
+    scr_release_presentation();
     screen.buffer.reset();
     if (screen.surface) SDL_FreeSurface(screen.surface);
     screen.surface = nullptr;
@@ -240,11 +227,12 @@ void scr_update_rect(int x, int y, int w, int h) {
     const int x1 = clamp(x, 0, SCR_COLUMNS), x2 = clamp(0LL + x + w, 0, SCR_COLUMNS);
     const int y1 = clamp(y, 0, SCR_ROWS), y2 = clamp(0LL + y + h, 0, SCR_ROWS);
     // One reading of the tick counter per update, so a frame never mixes blink phases.
-    const bool blink_shows_glyph = (SDL_GetTicks() / SCR_BLINK_PERIOD_MS) % 2 == 1;
+    const bool blink_shows_glyph = scr_blink_shows_glyph_now();
     SDL_LockSurface(screen.surface);
     draw_cells(x1, y1, x2, y2, blink_shows_glyph);
     SDL_UnlockSurface(screen.surface);
-    present();
+    scr_present_surface(x1 == 0 && y1 == 0 && x2 == SCR_COLUMNS && y2 == SCR_ROWS,
+                        blink_shows_glyph);
 }
 
 void scr_update_screen() {

@@ -46,8 +46,16 @@ const Font *scr_current_font();
 void scr_nominal_size(int *w, int *h);
 
 void scr_set_palette_entry(int index, int red, int green, int blue);
+// Renders the cells of the rectangle into the surface and always presents the whole surface.
 void scr_update_rect(int x, int y, int w, int h);
 void scr_update_screen();
+// 1 when a whole update would show something else than the window shows: another buffer,
+// cursor, palette, output size or, while anything blinks, blink phase; or a repaint was asked.
+int scr_screen_changed();
+// The window system lost or resized the picture (exposed, restored, moved between displays).
+void scr_request_repaint();
+// Frames presented since the program started.
+unsigned long scr_presented_frames();
 // Blinking cells change phase at every multiple of this many milliseconds.
 inline constexpr unsigned int SCR_BLINK_PERIOD_MS = 250;
 int scr_any_blinking();

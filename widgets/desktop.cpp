@@ -71,15 +71,8 @@ void ui_desktop_draw_help_indicator() {
     scr_draw_string("=Help ");
 }
 
-} // namespace
-
-void ui_desktop_set_periodic_callback(PeriodicCallback callback, void *user_data, int period_ms) {
-    main_loop.periodic = callback;
-    main_loop.periodic_data = user_data;
-    main_loop.period_ms = period_ms;
-}
-
-void ui_desktop_draw() {
+// Everything but the update: the buffer as the next update would show it.
+void draw_screen() {
     scr_init_clip_area();
     draw_background();
     draw_title_line();
@@ -88,12 +81,30 @@ void ui_desktop_draw() {
     if (top && top->help_address) ui_desktop_draw_help_indicator();
     for (int index = 0; index < ui_desktop_window_count(); ++index)
         ui_window_draw(ui_desktop_window_at(index));
-    scr_update_screen();
+}
+
+} // namespace
+
+void ui_desktop_set_periodic_callback(PeriodicCallback callback, void *user_data, int period_ms) {
+    main_loop.periodic = callback;
+    main_loop.periodic_data = user_data;
+    main_loop.period_ms = period_ms;
+}
+
+// A picture the window already shows is not presented again.
+void ui_desktop_draw() {
+    draw_screen();
+    if (scr_screen_changed()) scr_update_screen();
 }
 
 int ui_desktop_dispatch_events() {
     KeyCode key;
+    bool after_key = false;
     while ((key = scr_get_key()) > 0) {
+        // A key typed ahead meets the windows as a drawing after the previous key leaves them:
+        // a new window laid out, its selection on its first entry.
+        if (after_key && ui_desktop_window_count() > 0) draw_screen();
+        after_key = true;
         // Handlers open and close windows, so the top one is asked for anew for every key.
         Window *top = ui_desktop_top_window();
         if (top && !ui_window_key_press(top, key)) ui_desktop_key_press(key);

@@ -164,6 +164,22 @@ void ui_table_clear(Table *table) {
     table->cells.resize(std::min(ui_table_cell_count(table), table->columns));
 }
 
+int ui_table_replace(Table *table, Widget *old, Widget *replacement) {
+    if (old == replacement || !ui_table_cell_holds_widget(old) ||
+        !ui_table_cell_holds_widget(replacement))
+        return 0;
+    for (int i = 0; i < table->cell_count; ++i) {
+        if (table->cells[i] != old) continue;
+        const bool selected = i == table->sel_row * table->columns + table->sel_col;
+        table->cells[i] = replacement;
+        replacement->parent = table;
+        ui_widget_destroy(old);
+        if (selected && table->focused) ui_widget_set_focus(replacement, 1);
+        return 1;
+    }
+    return 0;
+}
+
 int ui_table_rows(Table *table) {
     return (ui_table_cell_count(table) + table->columns - 1) / table->columns;
 }

@@ -32,6 +32,10 @@ void ui_table_set_columns(Table *table, int columns);
 // Exactly one width per column.
 void ui_table_set_column_widths(Table *table, std::initializer_list<unsigned int> widths);
 void ui_table_clear(Table *table);
+// Puts replacement in the cell that holds old and destroys old with what it holds; the selection
+// and the focus stay with the cell. 0, with nothing changed, when no cell holds old or when
+// replacement is old.
+int ui_table_replace(Table *table, Widget *old, Widget *replacement);
 void ui_table_set_selection(Table *table, int column, int row);
 int ui_table_select(Table *table, Widget *widget);
 Widget *ui_table_selected_widget(Table *table);

@@ -164,3 +164,35 @@ TEST_F(MainMenu, StaysFocusedBeneathTheWindowsItOpens) {
 
     EXPECT_EQ(focused, (std::vector<int>{1, 1, 1, 1, 1}));
 }
+
+namespace {
+
+int tables_in(const Table *table) {
+    int tables = 0;
+    for (int i = 0; i < table->cell_count; ++i) {
+        const Widget *cell = table->cells[i];
+        tables += cell && cell != UI_CELL_SPAN_RIGHT && cell != UI_CELL_SPAN_DOWN &&
+                  cell->widget_class == &ui_table_class;
+    }
+    return tables;
+}
+
+} // namespace
+
+TEST_F(MainMenu, PanelHoldsOneTableAfterManyChoices) {
+    write_settings(stored);
+    std::vector<int> tables;
+    std::string panel;
+    const auto count = [&] { tables.push_back(tables_in(setup_config.panel)); };
+    std::vector<AppStep> steps = chain({{count}, repeat(SDL_SCANCODE_DOWN, 2)});
+    // Each choice of a control type rebuilds the panel.
+    for (int choice = 0; choice < 100; ++choice)
+        steps.insert(steps.end(), {enter, enter});
+    steps.insert(steps.end(), {count, [&] { panel = dump_screen_text(0, 2, 80, 8); }, escape});
+
+    EXPECT_EQ(run(steps), 0);
+
+    EXPECT_EQ(tables, (std::vector<int>{1, 1}));
+    EXPECT_NE(panel.find("Control Type  : Keyboard"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("Music Card    : Roland Sound Canvas"), std::string::npos) << panel;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SDL.h"
+#include "screen/draw.h"
 #include "screen/render.h"
 #include "screen/surface.h"
 #include "tests/support/screen_fixture.h"
@@ -215,6 +216,83 @@ TEST_F(Render, FullscreenPictureKeepsItsSizeCentredOnBlack) {
     EXPECT_TRUE(same_rgb(presented_pixel(left, top - 1), black));
     EXPECT_TRUE(same_rgb(presented_pixel(left + 640, top + 399), black));
     EXPECT_TRUE(same_rgb(presented_pixel(left + 639, top + 400), black));
+}
+
+struct ChangeCase {
+    const char *what;
+    void (*change)();
+    int changed;
+};
+
+std::ostream &operator<<(std::ostream &out, const ChangeCase &c) {
+    return out << c.what;
+}
+
+class RenderChanged : public ScreenFixture, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RenderChanged, ComparesWithWhatTheLastWholeUpdateShowed) {
+    fill(' ', 0x17);
+    put(3, 3, 'A', 0x1E);
+    scr_goto(5, 5);
+    scr_update_screen();
+    ASSERT_EQ(scr_screen_changed(), 0);
+
+    GetParam().change();
+
+    EXPECT_EQ(scr_screen_changed(), GetParam().changed);
+    scr_update_screen();
+    EXPECT_EQ(scr_screen_changed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RenderChanged,
+    ::testing::Values(
+        ChangeCase{"nothing", [] {}, 0}, ChangeCase{"a glyph", [] { put(3, 3, 'B', 0x1E); }, 1},
+        ChangeCase{"an attribute", [] { put(79, 24, ' ', 0x18); }, 1},
+        ChangeCase{"a cell changed and changed back",
+                   [] {
+                       put(3, 3, 'B', 0x1E);
+                       put(3, 3, 'A', 0x1E);
+                   },
+                   0},
+        ChangeCase{"the cursor", [] { scr_goto(6, 5); }, 1},
+        ChangeCase{"a palette entry", [] { scr_set_palette_entry(1, 4, 20, 64); }, 1},
+        ChangeCase{"a palette entry beyond the text colours",
+                   [] { scr_set_palette_entry(200, 1, 2, 3); }, 1},
+        ChangeCase{"the same colour again", [] { scr_set_palette_entry(1, 0, 0, 168); }, 0},
+        ChangeCase{"a repaint request", [] { scr_request_repaint(); }, 1},
+        ChangeCase{"an update of part of the screen", [] { scr_update_rect(0, 0, 40, 25); }, 1},
+        ChangeCase{"an update of more than the screen", [] { scr_update_rect(-5, -5, 90, 30); },
+                   0}));
+
+TEST_F(Render, ChangedBeforeTheFirstUpdateAndEveryUpdatePresents) {
+    EXPECT_EQ(scr_screen_changed(), 1);
+    const unsigned long before = scr_presented_frames();
+    scr_update_screen();
+    scr_update_screen();
+    scr_update_rect(100, 0, 5, 5);
+    EXPECT_EQ(scr_presented_frames() - before, 3u);
+}
+
+// Waits until the blink phase has just changed, so the next steps all fall within one phase.
+void wait_for_phase_start() {
+    while (SDL_GetTicks() % blink_period > 20)
+        SDL_Delay(2);
+}
+
+TEST_F(Render, BlinkPhaseCountsOnlyWhileACellBlinks) {
+    fill(' ', 0x17);
+    wait_for_phase_start();
+    scr_update_screen();
+    SDL_Delay(blink_period);
+    EXPECT_EQ(scr_screen_changed(), 0) << "nothing blinks";
+
+    put(3, 3, '_', 0x9E);
+    wait_for_phase_start();
+    scr_update_screen();
+    EXPECT_EQ(scr_screen_changed(), 0);
+    SDL_Delay(blink_period);
+    EXPECT_EQ(scr_screen_changed(), 1) << "the cursor blinks";
 }
 
 TEST_F(Render, AnyBlinkingLooksAtEveryCell) {

@@ -148,3 +148,37 @@ TEST_F(Dispatch, KeysWithoutAnyWindowAreDropped) {
     EXPECT_EQ(ui_desktop_dispatch_events(), Key::None);
     EXPECT_EQ(SDL_PollEvent(nullptr), 0);
 }
+
+namespace {
+
+int first_presses = 0, second_presses = 0;
+
+// 'o' opens a window of two buttons that count their presses.
+int open_two_buttons(Window *, KeyCode key, void *) {
+    if (key != 'o') return 0;
+    Window *window = ui_window_new("Two");
+    Button *first = ui_button_new("First");
+    Button *second = ui_button_new("Second");
+    ui_signal_connect(first, "pressed", count_action_press, &first_presses);
+    ui_signal_connect(second, "pressed", count_action_press, &second_presses);
+    ui_table_add_many(window, {first, second});
+    return 1;
+}
+
+} // namespace
+
+TEST_F(Dispatch, KeysTypedAheadMeetANewWindowAsItsFirstDrawingLeavesIt) {
+    first_presses = second_presses = 0;
+    Window *opener = ui_window_new("Opener");
+    ui_window_set_key_listener(opener, open_two_buttons, nullptr);
+    ui_desktop_draw();
+    events::key(SDL_SCANCODE_O);
+    events::key(SDL_SCANCODE_DOWN);
+    events::key(SDL_SCANCODE_RETURN);
+
+    EXPECT_EQ(ui_desktop_dispatch_events(), Key::None);
+
+    // As typed slowly: the first drawing selects "First", so DOWN reaches "Second".
+    EXPECT_EQ(first_presses, 0);
+    EXPECT_EQ(second_presses, 1);
+}

@@ -198,3 +198,37 @@ TEST(Table, ClearKeepsTheHeaderRowAndTheSelection) {
     EXPECT_EQ(describe_cells(table), "ss/E");
     ui_widget_destroy(table);
 }
+
+TEST(Table, ReplacePutsTheNewWidgetInTheOldOnesCellAndKeepsTheFocusThere) {
+    Table *table = table_of(2, "AB|CD");
+    ui_table_set_selection(table, 1, 1);
+    ui_widget_set_focus(table, 1);
+    Probe *replacement = probe_new('X');
+
+    EXPECT_EQ(ui_table_replace(table, table->cells[3], replacement), 1);
+
+    EXPECT_EQ(describe_cells(table), "ss/AX/CD");
+    EXPECT_EQ(replacement->parent, table);
+    EXPECT_EQ(replacement->focused, 1);
+    EXPECT_EQ(ui_table_selected_widget(table), replacement);
+    ui_widget_destroy(table);
+}
+
+TEST(Table, ReplaceOfAWidgetTheTableDoesNotHoldChangesNothing) {
+    Table *table = table_of(1, "A");
+    Table *nested = table_of(1, "B");
+    ui_table_add(table, nested);
+    Probe *stranger = probe_new('Z');
+    Probe *replacement = probe_new('X');
+
+    // Only the table's own cells count, not those of a nested table.
+    EXPECT_EQ(ui_table_replace(table, nested->cells[1], replacement), 0);
+    EXPECT_EQ(ui_table_replace(table, stranger, replacement), 0);
+    EXPECT_EQ(ui_table_replace(table, table->cells[1], table->cells[1]), 0);
+
+    EXPECT_EQ(describe_cells(table), "s/A/T");
+    EXPECT_EQ(replacement->parent, nullptr);
+    ui_widget_destroy(stranger);
+    ui_widget_destroy(replacement);
+    ui_widget_destroy(table);
+}
