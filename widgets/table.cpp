@@ -168,7 +168,7 @@ int ui_table_replace(Table *table, Widget *old, Widget *replacement) {
     if (old == replacement || !ui_table_cell_holds_widget(old) ||
         !ui_table_cell_holds_widget(replacement))
         return 0;
-    for (int i = 0; i < table->cell_count; ++i) {
+    for (int i = 0; i < ui_table_cell_count(table); ++i) {
         if (table->cells[i] != old) continue;
         const bool selected = i == table->sel_row * table->columns + table->sel_col;
         table->cells[i] = replacement;

@@ -169,8 +169,7 @@ namespace {
 
 int tables_in(const Table *table) {
     int tables = 0;
-    for (int i = 0; i < table->cell_count; ++i) {
-        const Widget *cell = table->cells[i];
+    for (const Widget *cell : table->cells) {
         tables += cell && cell != UI_CELL_SPAN_RIGHT && cell != UI_CELL_SPAN_DOWN &&
                   cell->widget_class == &ui_table_class;
     }
