@@ -3,8 +3,9 @@
 # closing it ends the process with status 0.
 set -u
 binary=$1
+# 77 is CTest's skip code: a machine without an X server for tests (a build daemon) skips.
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
 done
 data=$(mktemp -d)
 display_number=$(( 90 + RANDOM % 400 ))
