@@ -5,6 +5,7 @@
 
 #include "app/interface.h"
 #include "app/settings_file.h"
+#include "app/terminal.h"
 
 namespace {
 
@@ -20,10 +21,12 @@ constexpr char help_text[] =
 bool answered_request(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
+            setup_attach_console();
             std::fputs(help_text, stdout);
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
+            setup_attach_console();
             std::fputs("Kyvane Setup " KYVANE_VERSION "\n", stdout);
             return true;
         }

@@ -1,9 +1,8 @@
 #include "app/interface.h"
 
-#include <cstdio>
-
 #include "app/config.h"
 #include "app/menus.h"
+#include "app/terminal.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -27,7 +26,7 @@ void open_first_windows() {
 int setup_run_interface() {
     scr_set_fullscreen_flag(setup_config.txt_fullscreen != 0);
     if (!scr_init()) {
-        std::fputs("Failed to initialise GUI\n", stderr);
+        setup_report_failure("Failed to initialise GUI");
         return -1;
     }
     scr_set_palette_entry(1, 4, 20, 64);
