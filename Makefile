@@ -74,8 +74,10 @@ deb-test: deb
 	bash tools/check-install.sh build-deb
 	bash tools/check-dh-recipe.sh build-deb
 
+# SDL_SOURCE=FOLDER builds from an unpacked SDL2 source instead of Debian's source package.
+SDL_SOURCE ?=
 sdl-windows:
-	JOBS=$(JOBS) bash tools/build-sdl2-mingw.sh build-win cmake/mingw-w64-x86_64.cmake
+	JOBS=$(JOBS) bash tools/build-sdl2-mingw.sh build-win cmake/mingw-w64-x86_64.cmake $(SDL_SOURCE)
 
 windows: deps-windows sdl-windows
 	cmake -S . -B build-win $(WIN_CONFIGURE) $(OPTIONS_OFF) $(CMAKE_FLAGS)

@@ -32,7 +32,8 @@ settings=$roaming/Kyvane/SETUP.INI
 mkdir -p "$roaming/Kyvane"
 printf '[Music]\r\nMusic Card=6\r\n' >"$settings"
 cp "$settings" "$work/settings.before"
-uninstall_key='[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Kyvane Setup]'
+# The key as system.reg writes it, backslashes doubled; compared as a fixed string.
+uninstall_key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kyvane Setup]'
 
 # wineserver -w waits for every process of the prefix, so the registry is on disk afterwards.
 "$wine" "$installer" /S >"$work/install.log" 2>&1 || fail "the silent install failed: $(cat "$work/install.log")"
@@ -40,8 +41,8 @@ uninstall_key='[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\
 for file in "$folder/kyvane-setup.exe" "$folder/Uninstall.exe" "$folder/README.txt" "$shortcut"; do
   [ -f "$file" ] || fail "not installed: ${file#"$WINEPREFIX/"}"
 done
-grep -q "^$uninstall_key" "$WINEPREFIX/system.reg" || fail "no entry under installed programs"
-grep -A12 "^$uninstall_key" "$WINEPREFIX/system.reg" | grep -qx "\"DisplayVersion\"=\"$version\"" ||
+grep -qF -- "$uninstall_key" "$WINEPREFIX/system.reg" || fail "no entry under installed programs"
+grep -F -A12 -- "$uninstall_key" "$WINEPREFIX/system.reg" | grep -qx "\"DisplayVersion\"=\"$version\"" ||
   fail "the installed programs' entry does not give version $version"
 answer=$("$wine" 'C:\Program Files\Kyvane Setup\kyvane-setup.exe' --version 2>&1 | tr -d '\r')
 [ "$answer" = "Kyvane Setup $version" ] || fail "the installed program answers: $answer"
@@ -53,7 +54,7 @@ answer=$("$wine" 'C:\Program Files\Kyvane Setup\kyvane-setup.exe' --version 2>&1
 for gone in "$folder" "$shortcut" "$(dirname "$shortcut")"; do
   [ -e "$gone" ] && fail "left after uninstalling: ${gone#"$WINEPREFIX/"}"
 done
-grep -q "^$uninstall_key" "$WINEPREFIX/system.reg" && fail "the installed programs' entry stays"
+grep -qF -- "$uninstall_key" "$WINEPREFIX/system.reg" && fail "the installed programs' entry stays"
 cmp -s "$work/settings.before" "$settings" || fail "the uninstaller changed or removed SETUP.INI"
 [ "$status" -eq 0 ] && echo "silent install and uninstall under Wine; SETUP.INI kept"
 exit $status

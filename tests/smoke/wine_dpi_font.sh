@@ -29,7 +29,12 @@ for case in "96 640x400" "120 640x400" "144 1280x800" "192 1280x800"; do
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
     { echo "cannot set LogPixels to $dpi"; exit 1; }
   start_app "$data/run-exe"
-  size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+  # Under load Wine may show the window before it has its final size: give it a few seconds.
+  for _ in $(seq 50); do
+    size=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/^ *Geometry: //p')
+    [ "$size" = "$expected" ] && break
+    sleep 0.1
+  done
   if [ "$size" = "$expected" ]; then
     echo "$dpi DPI: $size"
   else
