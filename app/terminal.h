@@ -6,11 +6,11 @@
 // borrows the console it was started from, or shows a box when it has none.
 #pragma once
 
-// Before printing an answer: on Windows, standard output and error that the parent did not
-// redirect go to the parent's console (cmd.exe, PowerShell) when there is one.
-void setup_attach_console();
+// Writes an answer on standard output. On Windows, when the parent did not redirect standard
+// output, the answer goes to the parent's console (cmd.exe, PowerShell) if there is one.
+void setup_write_answer(const char *text);
 
-// Prints the message and a line end on standard error. On Windows, when nobody would see
-// that (no console to attach to and standard error not redirected, as after a double-click),
-// the message also shows in a message box.
+// Prints the message and a line end on standard error, or on Windows into the parent's
+// console as above. When nobody would see it there (no console, standard error not
+// redirected, as after a double-click), the message also shows in a message box.
 void setup_report_failure(const char *message);

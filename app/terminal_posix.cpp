@@ -5,7 +5,9 @@
 
 #include "app/terminal.h"
 
-void setup_attach_console() {}
+void setup_write_answer(const char *text) {
+    std::fputs(text, stdout);
+}
 
 void setup_report_failure(const char *message) {
     std::fprintf(stderr, "%s\n", message);
