@@ -69,7 +69,7 @@ deb: deps-deb
 
 # The package through lintian and a dpkg -x root, the install check on its games layout, and
 # a distribution's own recipe (dh with the cmake build system) in a copy of the tree.
-deb-test: deb
+deb-test: deps-test deb
 	bash tools/check-deb.sh build-deb dist
 	bash tools/check-install.sh build-deb
 	bash tools/check-dh-recipe.sh build-deb

@@ -21,6 +21,8 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kyvane Setup")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Kyvane Setup")
 set(CPACK_PACKAGE_EXECUTABLES kyvane-setup "Kyvane Setup")
+# The program lies at the top of the installation folder, not in bin\.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # Debian's makensis builds 32-bit installers unless told otherwise.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

@@ -8,12 +8,12 @@ run_packages="build-essential cmake pkg-config libsdl2-dev"
 # Linux install files are checked with desktop-file-validate and appstreamcli.
 # The Windows installer needs makensis (nsis).
 windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64 nsis"
-# `make deb`: dpkg-dev gives dpkg-buildflags and dpkg-shlibdeps, which CPack runs with file;
-# the distribution recipe's check builds with debhelper and fakeroot.
-deb_packages="dpkg-dev file lintian debhelper fakeroot"
+# `make deb`: dpkg-dev gives dpkg-buildflags and dpkg-shlibdeps, which CPack runs with file.
+deb_packages="dpkg-dev file"
 # The tests read the window back with xprop (x11-utils) and the .exe's resources with
-# wrestool and icotool (icoutils).
-test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils $windows_packages $deb_packages icoutils desktop-file-utils appstream groff-base"
+# wrestool and icotool (icoutils), check the package with lintian and build the distribution
+# recipe with debhelper and fakeroot.
+test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils $windows_packages $deb_packages lintian debhelper fakeroot icoutils desktop-file-utils appstream groff-base"
 
 case "${1:-run}" in
   run) wanted=$run_packages ;;

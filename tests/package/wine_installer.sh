@@ -41,6 +41,10 @@ uninstall_key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kyvane 
 for file in "$folder/kyvane-setup.exe" "$folder/Uninstall.exe" "$folder/README.txt" "$shortcut"; do
   [ -f "$file" ] || fail "not installed: ${file#"$WINEPREFIX/"}"
 done
+# The shortcut's target path, kept in the ANSI code page (Wine) or in UTF-16.
+target='C:\Program Files\Kyvane Setup\kyvane-setup.exe'
+{ strings "$shortcut"; strings -el "$shortcut"; } | grep -qixF -- "$target" ||
+  fail "the Start-menu entry does not start $target"
 grep -qF -- "$uninstall_key" "$WINEPREFIX/system.reg" || fail "no entry under installed programs"
 grep -F -A12 -- "$uninstall_key" "$WINEPREFIX/system.reg" | grep -qx "\"DisplayVersion\"=\"$version\"" ||
   fail "the installed programs' entry does not give version $version"
