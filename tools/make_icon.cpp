@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "screen/icon.h"
+#include "tools/deflate.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 uint32_t crc32(const uint8_t *data, size_t size) {
     uint32_t crc = ~0u;
@@ -45,34 +44,39 @@ void chunk(Bytes &png, const char *type, const Bytes &data) {
     put32be(png, crc32(body.data(), body.size()));
 }
 
-// A zlib stream of stored (uncompressed) blocks: no compression library is needed.
-Bytes zlib_stored(const Bytes &raw) {
-    Bytes z = {0x78, 0x01};
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw)
-        a = (a + byte) % 65521, b = (b + a) % 65521;
-    for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-        const size_t n = std::min<size_t>(65535, raw.size() - at);
-        z.push_back(at + n == raw.size() ? 1 : 0);
-        put_le(z, static_cast<uint32_t>(n), 2);
-        put_le(z, static_cast<uint32_t>(~n), 2);
-        z.insert(z.end(), raw.begin() + at, raw.begin() + at + n);
-    }
-    put32be(z, b << 16 | a);
-    return z;
-}
-
 // An 8-bit RGB PNG of an opaque picture, or RGBA, as an icon file's entries must be.
 Bytes png(const std::vector<uint32_t> &pixels, int size, bool alpha = false) {
+    const int channels = alpha ? 4 : 3, stride = size * channels;
+    Bytes rows(static_cast<size_t>(stride) * size);
+    for (int i = 0; i < size * size; ++i) {
+        const uint32_t p = pixels[i];
+        uint8_t *at = &rows[static_cast<size_t>(i) * channels];
+        at[0] = static_cast<uint8_t>(p >> 16), at[1] = static_cast<uint8_t>(p >> 8);
+        at[2] = static_cast<uint8_t>(p);
+        if (alpha) at[3] = static_cast<uint8_t>(p >> 24);
+    }
+    // Each row takes the filter (none, left or up) whose bytes lie nearest zero, the usual
+    // choice; flat areas then become runs of zeros.
     Bytes raw;
     for (int y = 0; y < size; ++y) {
-        raw.push_back(0); // no filter
-        for (int x = 0; x < size; ++x) {
-            const uint32_t p = pixels[y * size + x];
-            raw.insert(raw.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                                   static_cast<uint8_t>(p)});
-            if (alpha) raw.push_back(static_cast<uint8_t>(p >> 24));
+        const uint8_t *row = &rows[static_cast<size_t>(y) * stride];
+        const uint8_t *up = y > 0 ? row - stride : nullptr;
+        Bytes best;
+        long best_cost = -1;
+        for (uint8_t filter = 0; filter < 3; ++filter) {
+            Bytes line = {filter};
+            long cost = 0;
+            for (int x = 0; x < stride; ++x) {
+                const uint8_t before = filter == 1 && x >= channels ? row[x - channels]
+                                       : filter == 2 && up          ? up[x]
+                                                                    : 0;
+                const auto value = static_cast<uint8_t>(row[x] - before);
+                line.push_back(value);
+                cost += value < 128 ? value : 256 - value;
+            }
+            if (best_cost < 0 || cost < best_cost) best = line, best_cost = cost;
         }
+        raw.insert(raw.end(), best.begin(), best.end());
     }
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
@@ -80,7 +84,7 @@ Bytes png(const std::vector<uint32_t> &pixels, int size, bool alpha = false) {
     put32be(header, size);
     header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});
     chunk(out, "IHDR", header);
-    chunk(out, "IDAT", zlib_stored(raw));
+    chunk(out, "IDAT", zlib_compress(raw));
     chunk(out, "IEND", {});
     return out;
 }
