@@ -13,6 +13,7 @@ add_dependencies(kyvane-setup icons)
 # Texts for Windows users get Windows line ends; the developers' README.md stays in the tree.
 configure_file(data/windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
 install(TARGETS kyvane-setup RUNTIME DESTINATION .)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 

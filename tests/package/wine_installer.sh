@@ -4,8 +4,8 @@
 
 # The NSIS installer under Wine, as a player or an administrator's script uses it: a silent
 # install puts the program, its uninstaller, the Start-menu entry and the entry under
-# installed programs in place, and the installed program answers --version; the silent
-# uninstall removes all of them and leaves the player's SETUP.INI as it was.
+# installed programs in place, and the installed program answers --version; a second silent
+# install updates it; the silent uninstall removes all of them and leaves the player's SETUP.INI as it was.
 # Usage: wine_installer.sh INSTALLER_EXE WINE_PREFIX VERSION
 set -u
 installer=$1
@@ -50,6 +50,12 @@ grep -F -A12 -- "$uninstall_key" "$WINEPREFIX/system.reg" | grep -qx "\"DisplayV
   fail "the installed programs' entry does not give version $version"
 answer=$("$wine" 'C:\Program Files\Kyvane Setup\kyvane-setup.exe' --version 2>&1 | tr -d '\r')
 [ "$answer" = "Kyvane Setup $version" ] || fail "the installed program answers: $answer"
+
+# An update: a second silent install over the first asks nothing (the old version's
+# uninstaller runs first) and leaves the program in place.
+timeout 120 "$wine" "$installer" /S >"$work/update.log" 2>&1 || fail "the silent update failed: $(cat "$work/update.log")"
+"$server" -w
+[ -f "$folder/kyvane-setup.exe" ] || fail "no program after the update"
 
 # The uninstaller copies itself away and returns at once; wineserver -w waits for the copy.
 "$wine" 'C:\Program Files\Kyvane Setup\Uninstall.exe' /S >"$work/uninstall.log" 2>&1 ||
