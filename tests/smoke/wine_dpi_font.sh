@@ -26,6 +26,9 @@ for case in "96 640x400" "120 640x400" "144 1280x800" "192 1280x800"; do
   read -r dpi expected <<<"$case"
   export WINEPREFIX=$data/prefix-$dpi
   cp -a "$template" "$WINEPREFIX"
+  # The unit tests write settings into the template's AppData meanwhile (a fullscreen choice
+  # among them): each start here is a first run with no SETUP.INI.
+  rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Kyvane
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
     { echo "cannot set LogPixels to $dpi"; exit 1; }
   start_app "$data/run-exe"
@@ -39,6 +42,9 @@ for case in "96 640x400" "120 640x400" "144 1280x800" "192 1280x800"; do
     echo "$dpi DPI: $size"
   else
     echo "$dpi DPI: window $size, expected $expected"; status=1
+    for w in $(xdotool search --name . 2>/dev/null); do
+      echo "  window $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | tr '\n' ' ')"
+    done
   fi
   kill "$app" 2>/dev/null
   "$server" -k 2>/dev/null
