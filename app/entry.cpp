@@ -5,6 +5,7 @@
 
 #include "app/interface.h"
 #include "app/settings_file.h"
+#include "app/terminal.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ constexpr char help_text[] =
 bool answered_request(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(help_text, stdout);
+            setup_write_answer(help_text);
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs("Kyvane Setup " KYVANE_VERSION "\n", stdout);
+            setup_write_answer("Kyvane Setup " KYVANE_VERSION "\n");
             return true;
         }
     }

@@ -1,11 +1,10 @@
 #include "app/interface.h"
 
-#include <cstdio>
-
 #include "SDL_hints.h"
 #include "app/config.h"
 #include "app/first_run.h"
 #include "app/main_menu.h"
+#include "app/terminal.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -30,7 +29,7 @@ int setup_run_interface() {
     // at once, without saving, as Abort does; a save cut short leaves the old file whole.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!scr_init()) {
-        std::fputs("Failed to initialise GUI\n", stderr);
+        setup_report_failure("Failed to initialise GUI");
         return -1;
     }
     scr_set_palette_entry(1, 4, 20, 64);

@@ -1,32 +1,31 @@
-# Installation and the release packages. On Linux a desktop program under the prefix; on
-# Windows a folder with the .exe, README and LICENSE, zipped by `make package`.
+# Installation and the release packages. On Linux a desktop program under the GNUInstallDirs
+# paths, packed as a tarball and a Debian package; on Windows a folder with the .exe and a
+# README for Windows users, packed as a zip and an NSIS installer.
 set(KYVANE_ID org.kyvane.Setup)
-
-if(WIN32)
-  install(TARGETS kyvane-setup RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
-  set(CPACK_PACKAGE_FILE_NAME kyvane-setup-${PROJECT_VERSION}-windows-x64)
-  set(CPACK_GENERATOR ZIP)
-else()
-  include(GNUInstallDirs)
-  install(TARGETS kyvane-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  configure_file(data/${KYVANE_ID}.metainfo.xml.in ${KYVANE_ID}.metainfo.xml @ONLY)
-  configure_file(data/kyvane-setup.6 kyvane-setup.6 @ONLY)
-  install(FILES data/${KYVANE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_BINARY_DIR}/${KYVANE_ID}.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${KYVANE_ICON} RENAME ${KYVANE_ID}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
-  install(FILES ${PROJECT_BINARY_DIR}/kyvane-setup.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kyvane-setup)
-  set(CPACK_PACKAGE_FILE_NAME kyvane-setup-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
-  set(CPACK_GENERATOR TGZ)
-endif()
+# The copyright holder, and the one contact that every package names as its maintainer.
+set(KYVANE_HOLDER "The Kyvane Setup developers")
+set(KYVANE_MAINTAINER "${KYVANE_HOLDER} <setup@kyvane.org>")
 
 set(CPACK_PACKAGE_NAME kyvane-setup)
 set(CPACK_PACKAGE_VENDOR Kyvane)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Setup utility of the game Kyvane")
+set(CPACK_PACKAGE_CONTACT ${KYVANE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "setup utility of the game Kyvane")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Kyvane Setup chooses the sound-effects and music devices with their card
+settings, the control type (keyboard, mouse or joystick), the key,
+mouse-button and joystick-button bindings and a few extras of Kyvane, an
+MS-DOS-era ship shooter that now runs on current desktops.
+
+It shows an 80 x 25 colour text-mode screen drawn with bitmap fonts in an SDL
+window and keeps every setting in one file, SETUP.INI, which the game reads
+too.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  include(cmake/install_windows.cmake)
+else()
+  include(cmake/install_linux.cmake)
+endif()
 include(CPack)

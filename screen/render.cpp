@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SDL.h"
+#include "screen/icon.h"
 #include "screen/input.h"
 #include "screen/present.h"
 #include "screen/surface.h"
@@ -161,6 +162,7 @@ int scr_init() {
     screen.window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                      screen.nominal_w, screen.nominal_h, flags);
     if (!screen.window) return fail_init();
+    scr_set_window_icon(screen.window);
     screen.renderer = create_renderer(screen.window);
     if (!screen.renderer) return fail_init();
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs a Linux build into a temporary prefix and checks what a desktop needs of it: the
-# program, a valid desktop entry and AppStream metainfo, the icon and the man page.
+# Installs a Linux build into a temporary prefix and checks what a desktop and a distribution
+# need of it: the program, a valid desktop entry and AppStream metainfo, the icons at every
+# size, the man page and the documentation folder. The paths are the build's GNUInstallDirs
+# ones, so a build with CMAKE_INSTALL_BINDIR=games is checked where it installs.
 # Usage: tools/check-install.sh BUILD_FOLDER
 set -u
 build=$1
@@ -10,12 +12,24 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --instal
 status=0
 fail() { echo "$*"; status=1; }
 
+# The build's GNUInstallDirs paths, below the prefix unless absolute.
+. "$build/install-dirs.sh"
+below_prefix() { case $1 in /*) echo "$prefix$1" ;; *) echo "$prefix/$1" ;; esac; }
+bindir=$(below_prefix "$bindir")
+datadir=$(below_prefix "$datadir")
+mandir=$(below_prefix "$mandir")
+docdir=$(below_prefix "$docdir")
+
 id=org.kyvane.Setup
-desktop=$prefix/share/applications/$id.desktop
-metainfo=$prefix/share/metainfo/$id.metainfo.xml
-icon=$prefix/share/icons/hicolor/128x128/apps/$id.png
-man=$prefix/share/man/man6/kyvane-setup.6
-for file in "$prefix/bin/kyvane-setup" "$desktop" "$metainfo" "$icon" "$man"; do
+program=$bindir/kyvane-setup
+desktop=$datadir/applications/$id.desktop
+metainfo=$datadir/metainfo/$id.metainfo.xml
+icons=$datadir/icons/hicolor
+man=$mandir/man6/kyvane-setup.6.gz
+files=("$program" "$desktop" "$metainfo" "$man" "$icons/scalable/apps/$id.svg"
+  "$docdir/copyright" "$docdir/changelog.gz")
+for size in 16 32 48 64 128 256; do files+=("$icons/${size}x$size/apps/$id.png"); done
+for file in "${files[@]}"; do
   [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 [ "$status" -eq 0 ] || exit 1
@@ -26,13 +40,32 @@ appstreamcli validate --no-net --strict "$metainfo" >/dev/null ||
   fail "appstreamcli rejects the metainfo: $(appstreamcli validate --no-net "$metainfo")"
 grep -qx "Exec=kyvane-setup" "$desktop" || fail "the desktop entry does not start kyvane-setup"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
-[ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "the icon is no PNG"
-warnings=$(groff -man -z -ww "$man" 2>&1) || fail "groff fails on the man page"
-[ -z "$warnings" ] || fail "man page warnings: $warnings"
+# Docks match a window to its entry by the window's class, which is the program file's name.
+grep -qx "StartupWMClass=$(basename "$program")" "$desktop" ||
+  fail "the desktop entry's StartupWMClass is not the window class $(basename "$program")"
 
-# The metainfo's release is the program's own version.
-version=$("$prefix/bin/kyvane-setup" --version) || fail "kyvane-setup --version failed"
-grep -q "<release version=\"${version#Kyvane Setup }\"" "$metainfo" ||
+# Each theme size holds a PNG of exactly that size.
+for size in 16 32 48 64 128 256; do
+  png=$icons/${size}x$size/apps/$id.png
+  header=$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')
+  expected=$(printf '89504e470d0a1a0a0000000d49484452%08x%08x' "$size" "$size")
+  [ "$header" = "$expected" ] || fail "hicolor/${size}x$size holds no $size x $size PNG"
+done
+grep -q '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">' \
+  "$icons/scalable/apps/$id.svg" || fail "the scalable icon is no 128-unit SVG"
+
+warnings=$(zcat "$man" | groff -man -z -ww 2>&1) || fail "groff fails on the man page"
+[ -z "$warnings" ] || fail "man page warnings: $warnings"
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$docdir/copyright" || fail "the copyright file is not in the machine-readable format"
+
+# The metainfo's release and the changelog's latest entry are the program's own version.
+version=$("$program" --version) || fail "kyvane-setup --version failed"
+version=${version#Kyvane Setup }
+grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the metainfo has no release of the installed version ($version)"
-[ "$status" -eq 0 ] && echo "installed: program, desktop entry, metainfo, icon and man page valid"
+changelog_version=$(zcat "$docdir/changelog.gz" | sed -n '1s/^kyvane-setup (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's latest entry is $changelog_version, the program $version"
+[ "$status" -eq 0 ] && echo "installed in ${bindir#"$prefix"/}: program, desktop entry, metainfo, icons, man page and documentation valid"
 exit $status

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, only those that are missing.
-# Usage: tools/install-deps.sh run|test|windows
+# Usage: tools/install-deps.sh run|test|windows|deb
 set -eu
 
 run_packages="build-essential cmake pkg-config libsdl2-dev"
 # The Windows build needs mingw, dpkg-dev (apt-get source of libsdl2) and wine64; the
 # Linux install files are checked with desktop-file-validate and appstreamcli.
-windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64"
-test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool $windows_packages desktop-file-utils appstream groff-base"
+# The Windows installer needs makensis (nsis).
+windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64 nsis"
+# `make deb`: dpkg-dev gives dpkg-buildflags and dpkg-shlibdeps, which CPack runs with file.
+deb_packages="dpkg-dev file"
+# The tests read the window back with xprop (x11-utils) and the .exe's resources with
+# wrestool and icotool (icoutils), check the package with lintian and build the distribution
+# recipe with debhelper and fakeroot.
+test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils $windows_packages $deb_packages lintian debhelper fakeroot icoutils desktop-file-utils appstream groff-base"
 
 case "${1:-run}" in
   run) wanted=$run_packages ;;
   test) wanted=$test_packages ;;
   windows) wanted="$run_packages $windows_packages" ;;
-  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
+  deb) wanted="$run_packages $deb_packages" ;;
+  *) echo "usage: $0 run|test|windows|deb" >&2; exit 2 ;;
 esac
 
 missing=""

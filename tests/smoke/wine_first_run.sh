@@ -7,7 +7,7 @@ exe=$1
 template=$2
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 1; }
+[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 77; }
 [ -f "$template/system.reg" ] || { echo "no Wine prefix at $template"; exit 1; }
 . "$(dirname "$0")/x_session.inc"
 . "$(dirname "$0")/first_run_golden.inc"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
+# Tries the README's recipe for distribution packagers: a copy of the source tree gets the
+# smallest debian/ folder a packager would write (dh with the cmake build system, the program
+# in /usr/games), dpkg-buildpackage builds it, and lintian must find no error or warning.
+# Usage: tools/check-dh-recipe.sh BUILD_FOLDER (a configured Linux build, for its copyright file)
+set -u
+build=$(realpath "$1")
+source_tree=$(realpath "$(dirname "$0")/..")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tree=$work/kyvane-setup
+mkdir "$tree"
+# The tracked and new files, without build folders or anything else the tree ignores.
+git -C "$source_tree" ls-files -co --exclude-standard -z |
+  (cd "$source_tree" && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$tree"
+
+version=$(sed -n 's/^project(kyvane_setup VERSION \([0-9.]*\) .*/\1/p' "$tree/CMakeLists.txt")
+maintainer=$(sed -n 's/^Upstream-Contact: //p' "$build/copyright")
+mkdir -p "$tree/debian/source"
+echo "3.0 (quilt)" >"$tree/debian/source/format"
+cp "$build/copyright" "$tree/debian/copyright"
+cat >"$tree/debian/changelog" <<EOF
+kyvane-setup ($version-1) unstable; urgency=medium
+
+  * Packaged with the upstream recipe.
+
+ -- $maintainer  $(date -R)
+EOF
+cat >"$tree/debian/control" <<EOF
+Source: kyvane-setup
+Section: games
+Priority: optional
+Maintainer: $maintainer
+Build-Depends: debhelper-compat (= 13), cmake, libsdl2-dev
+Standards-Version: 4.6.2
+Rules-Requires-Root: no
+
+Package: kyvane-setup
+Architecture: any
+Depends: \${shlibs:Depends}, \${misc:Depends}
+Description: setup utility of the game Kyvane
+ Kyvane Setup chooses the sound-effects and music devices, the control type
+ and the key, mouse-button and joystick-button bindings of Kyvane, an
+ MS-DOS-era ship shooter, and keeps them in SETUP.INI, which the game reads.
+EOF
+printf '%s\n' '#!/usr/bin/make -f' 'export DEB_BUILD_MAINT_OPTIONS = hardening=+all' '%:' \
+  '	dh $@ --buildsystem=cmake' 'override_dh_auto_configure:' \
+  '	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF' >"$tree/debian/rules"
+chmod +x "$tree/debian/rules"
+
+if ! (cd "$tree" && dpkg-buildpackage -b -us -uc -j"${JOBS:-6}" >"$work/build.log" 2>&1); then
+  tail -n 30 "$work/build.log"
+  echo "dpkg-buildpackage failed with the recipe"
+  exit 1
+fi
+deb=$work/kyvane-setup_${version}-1_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "the recipe built no $deb"; ls "$work"; exit 1; }
+status=0
+contents=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/games/kyvane-setup$' <<<"$contents" || { echo "no /usr/games/kyvane-setup"; status=1; }
+# A first upload to Debian closes the packager's ITP bug; this trial has none.
+report=$(lintian --fail-on error,warning --display-info --pedantic \
+  --suppress-tags initial-upload-closes-no-bugs "$deb" 2>&1) ||
+  { echo "lintian fails the recipe's package"; status=1; }
+grep -v '^running with root privileges' <<<"$report"
+[ "$status" -eq 0 ] && echo "dh \$@ --buildsystem=cmake built $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian clean"
+exit $status
