@@ -1,10 +1,30 @@
 #include "profile/profile_file.h"
 
+#include <cerrno>
+
 #include "profile/profile_file_system.h"
 
 namespace {
 
 // The C library's calls, the same on every system; its functions are not taken by address.
+long stdio_read(std::FILE *file, void *bytes, std::size_t count) {
+    std::clearerr(file);
+    errno = 0;
+    const std::size_t got = std::fread(bytes, 1, count, file);
+    if (got > 0) return static_cast<long>(got);
+    if (!std::ferror(file)) return 0;
+    if (errno == 0) errno = EIO;
+    return -1;
+}
+
+int stdio_seek(std::FILE *file, long offset, int origin) {
+    return std::fseek(file, offset, origin);
+}
+
+long stdio_tell(std::FILE *file) {
+    return std::ftell(file);
+}
+
 std::size_t stdio_write(std::FILE *file, const void *bytes, std::size_t count) {
     return std::fwrite(bytes, 1, count, file);
 }
@@ -23,6 +43,9 @@ const ProfileFileMethods *methods_in_use = &profile_system_file_methods;
 
 const ProfileFileMethods profile_system_file_methods = {
     .open = profile_system_open,
+    .read = stdio_read,
+    .seek = stdio_seek,
+    .tell = stdio_tell,
     .write = stdio_write,
     .flush = stdio_flush,
     .close = stdio_close,
@@ -35,7 +58,9 @@ const ProfileFileMethods profile_system_file_methods = {
     .sync_folder = profile_system_sync_folder,
     .remove = profile_system_remove,
     .remove_stale = profile_system_remove_stale,
+    .same_name = profile_system_same_name,
 };
+
 const ProfileFileMethods &profile_file() {
     return *methods_in_use;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "profile/profile_file.h"
+
 namespace {
 
 bool is_separator(char c) {
@@ -17,11 +19,24 @@ std::string_view token_at(const char *from) {
     return {from, static_cast<std::size_t>(end - from)};
 }
 
+// The next byte, or -1 at the end of the file or at a failed read.
+int next_byte(ProfileReader &reader) {
+    if (reader.next == reader.filled) {
+        if (!reader.status.ok()) return -1;
+        const long got = profile_file().read(reader.file, reader.block, sizeof reader.block);
+        if (got < 0) reader.status = profile_failure(ProfileStep::read);
+        if (got <= 0) return -1;
+        reader.next = 0;
+        reader.filled = static_cast<std::size_t>(got);
+    }
+    return static_cast<unsigned char>(reader.block[reader.next++]);
+}
+
 } // namespace
 
 bool profile_next_line(ProfileReader &reader, ProfileLine &line) {
     std::size_t length = 0;
-    for (int c; length < PROFILE_LINE_MAX && (c = std::getc(reader.file)) != EOF;) {
+    for (int c; length < PROFILE_LINE_MAX && (c = next_byte(reader)) >= 0;) {
         line.text[length++] = static_cast<char>(c);
         if (c == '\n') break;
     }

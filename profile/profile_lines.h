@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "profile/profile.h"
+#include "profile/profile_status.h"
 
 // One piece of a line: at most PROFILE_LINE_MAX bytes, as read from the file. The text stops
 // at its first NUL byte, as the game's own reader sees it; start and end are file positions.
@@ -14,14 +15,21 @@ struct ProfileLine {
     long end;
 };
 
-// Reads a file from its start, one piece after another. Positions are counted rather than
-// asked of the file, which would cost a system call per line.
+// Reads a file from its start, one piece after another, in blocks through the file layer.
+// Positions are counted rather than asked of the file, which would cost a call per line.
 struct ProfileReader {
+    explicit ProfileReader(std::FILE *from) : file(from) {}
+
     std::FILE *file;
     long position = 0;
+    // The first failed read; the reading ends there.
+    ProfileStatus status;
+    std::size_t next = 0;
+    std::size_t filled = 0;
+    char block[16384];
 };
 
-// Reads the next piece; false at the end of the file.
+// Reads the next piece; false at the end of the file or at a failed read.
 bool profile_next_line(ProfileReader &reader, ProfileLine &line);
 
 // The last byte of the piece, NUL bytes included.

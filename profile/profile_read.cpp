@@ -40,7 +40,9 @@ bool find_key(ProfileReader &reader, std::string_view key, char *buffer, std::si
 int profile_read_value(const char *section, const char *key, const char *default_value,
                        char *buffer, std::size_t size) {
     if (section != nullptr && key != nullptr) {
-        if (std::FILE *file = profile_file().open(profile_working_path(), "rb")) {
+        // A save that failed at its start reads the file that it left as it was.
+        const char *path = profile_working_path();
+        if (std::FILE *file = profile_file().open(path != nullptr ? path : profile_path, "rb")) {
             ProfileReader reader{file};
             ProfileLine header;
             const bool found = profile_find_section(reader, section, header) &&

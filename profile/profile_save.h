@@ -3,13 +3,23 @@
 // so that a save cut short anywhere leaves the old file or the new one, never a mix.
 #pragma once
 
-// Copies profile_path, when it exists, to a new file in its folder with the same permission
-// bits, and points the calls at it; copies left by killed saves are removed first. 0 when no
-// copy can be made (a read-only folder, a file that cannot be opened for writing): the calls
-// then work on the file itself, as single calls do. Saves do not nest.
+#include "profile/profile_status.h"
+
+// Copies profile_path, when it exists, to a new file in its folder with the same owner, group
+// and permission bits, and points the calls at it; copies left by killed saves are removed
+// first. 1 when the save runs on a copy. 0 when the calls work on the file itself instead,
+// which happens only where no copy may be made or kept (a folder that refuses new files, an
+// owner that a copy cannot be given, a file with more than one name), or when the save has
+// failed already: anything but a regular file, a file that cannot be written, a full disk. A
+// failed save writes nothing at all, and its end reports why. Saves do not nest.
 int profile_save_start();
 
 // Ends the save. With writes_ok and a copy whose bytes differ, the copy is put on the disk and
-// renamed over the file; otherwise it is removed and the file is not touched. 1 when the file
-// holds every write of the save, 0 when a write, the flush or the rename failed.
-int profile_save_end(int writes_ok);
+// renamed over the file; otherwise it is removed and the file is not touched. The first failure
+// of the save (a write, the flush, the rename, or its start), or none when the file holds every
+// write of the save. Writes made in the file itself are reported but cannot be undone.
+ProfileStatus profile_save_end(int writes_ok);
+
+// Ends whatever a save left behind (its copy is removed) and forgets the writer's re-run depth,
+// so that every test starts from the module's first state.
+void profile_reset();

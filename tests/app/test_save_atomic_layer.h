@@ -3,6 +3,7 @@
 // rename fail.
 #pragma once
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -82,6 +83,7 @@ inline int sync(std::FILE *file) {
 inline int replace(std::FILE *held, const char *from, const char *to) {
     if (fault_plan.fail_replace) {
         std::fclose(held);
+        errno = EIO;
         return -1;
     }
     step();
@@ -106,21 +108,19 @@ inline int remove_stale(const char *path) {
 
 } // namespace fault_layer
 
-inline const ProfileFileMethods fault_file_methods = {
-    .open = profile_system_file_methods.open,
-    .write = fault_layer::write,
-    .flush = fault_layer::flush,
-    .close = profile_system_file_methods.close,
-    .resize = fault_layer::resize,
-    .exists = profile_system_file_methods.exists,
-    .resolve = profile_system_file_methods.resolve,
-    .create = fault_layer::create,
-    .sync = fault_layer::sync,
-    .replace = fault_layer::replace,
-    .sync_folder = fault_layer::sync_folder,
-    .remove = fault_layer::remove,
-    .remove_stale = fault_layer::remove_stale,
-};
+inline const ProfileFileMethods fault_file_methods = [] {
+    ProfileFileMethods methods = profile_system_file_methods;
+    methods.write = fault_layer::write;
+    methods.flush = fault_layer::flush;
+    methods.resize = fault_layer::resize;
+    methods.create = fault_layer::create;
+    methods.sync = fault_layer::sync;
+    methods.replace = fault_layer::replace;
+    methods.sync_folder = fault_layer::sync_folder;
+    methods.remove = fault_layer::remove;
+    methods.remove_stale = fault_layer::remove_stale;
+    return methods;
+}();
 
 // Puts the fault layer in place with a new plan; the destructor gives back the system's layer.
 class FaultLayer {
