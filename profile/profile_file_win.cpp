@@ -27,7 +27,6 @@ std::wstring wide(const char *text) {
     return converted;
 }
 
-
 // The errno of a Windows error code.
 int error_of(DWORD error) {
     switch (error) {
@@ -252,8 +251,8 @@ int profile_system_remove_stale(const char *path) {
     const std::wstring name = wide(path);
     if (name.empty()) return -1;
     const DWORD attributes = GetFileAttributesW(name.c_str());
-    constexpr DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
-                                FILE_ATTRIBUTE_DEVICE;
+    constexpr DWORD not_plain =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & not_plain) != 0) return -1;
     return profile_system_remove(path);
 }

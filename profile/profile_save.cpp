@@ -128,21 +128,30 @@ long read_chunk(std::FILE *from, char *chunk) {
     return filled;
 }
 
-// A file that cannot be read back counts as changed: the copy then replaces it, which is right.
-bool same_bytes(const std::string &one, const std::string &other) {
+// Whether the two files hold the same bytes; a failed call fails the save like any other.
+ProfileStatus compare(const std::string &one, const std::string &other, bool &same) {
     static char chunks[2][chunk_size];
-    std::FILE *a = profile_file().open(one.c_str(), "rb");
-    std::FILE *b = a != nullptr ? profile_file().open(other.c_str(), "rb") : nullptr;
-    bool same = b != nullptr;
+    const ProfileFileMethods &file = profile_file();
+    std::FILE *a = file.open(one.c_str(), "rb");
+    if (a == nullptr) return profile_failure(ProfileStep::open);
+    std::FILE *b = file.open(other.c_str(), "rb");
+    ProfileStatus status = b != nullptr ? ProfileStatus{} : profile_failure(ProfileStep::open);
+    same = b != nullptr;
     while (same) {
         const long count = read_chunk(a, chunks[0]);
-        same = count >= 0 && read_chunk(b, chunks[1]) == count &&
+        const long other_count = count >= 0 ? read_chunk(b, chunks[1]) : 0;
+        if (count < 0 || other_count < 0) {
+            status = profile_failure(ProfileStep::read);
+            break;
+        }
+        same = other_count == count &&
                std::memcmp(chunks[0], chunks[1], static_cast<std::size_t>(count)) == 0;
         if (count < static_cast<long>(chunk_size)) break;
     }
-    if (b != nullptr) profile_file().close(b);
-    if (a != nullptr) profile_file().close(a);
-    return same;
+    if (b != nullptr && file.close(b) != 0 && status.ok())
+        status = profile_failure(ProfileStep::close);
+    if (file.close(a) != 0 && status.ok()) status = profile_failure(ProfileStep::close);
+    return status;
 }
 
 int start_failed(const ProfileStatus &status) {
@@ -194,8 +203,9 @@ int profile_save_start() {
         save.mode = SaveMode::in_place;
         return 0;
     }
-    const ProfileStatus copied = original != nullptr ? copy_bytes(original, next.held) : ProfileStatus{};
-    if (original != nullptr) file.close(original);
+    ProfileStatus copied = original != nullptr ? copy_bytes(original, next.held) : ProfileStatus{};
+    if (original != nullptr && file.close(original) != 0 && copied.ok())
+        copied = profile_failure(ProfileStep::close);
     if (!copied.ok()) {
         file.close(next.held);
         file.remove(next.copy.c_str());
@@ -213,7 +223,9 @@ ProfileStatus profile_save_end(int writes_ok) {
     if (status.ok() && writes_ok != 1) status = {ProfileStep::refused, EINVAL};
     if (done.mode != SaveMode::copy) return status;
     const ProfileFileMethods &file = profile_file();
-    const bool changed = status.ok() && !(done.had_file && same_bytes(done.copy, done.target));
+    bool same = false;
+    if (status.ok() && done.had_file) status = compare(done.copy, done.target, same);
+    const bool changed = status.ok() && !same;
     if (changed && file.sync(done.held) != 0) status = profile_failure(ProfileStep::sync);
     if (changed && status.ok()) {
         // The replace closes the copy whether or not it succeeds.

@@ -19,8 +19,10 @@ ProfileStatus profile_failure(ProfileStep step) {
 }
 
 std::string profile_status_text(const ProfileStatus &status, const char *path) {
-    if (status.error == PROFILE_ERROR_NOT_REGULAR) return file_name(path) + " is not a regular file";
-    if (status.error == PROFILE_ERROR_IN_USE) return file_name(path) + " is open in another program";
+    if (status.error == PROFILE_ERROR_NOT_REGULAR)
+        return file_name(path) + " is not a regular file";
+    if (status.error == PROFILE_ERROR_IN_USE)
+        return file_name(path) + " is open in another program";
     if (status.step == ProfileStep::refused) return "A setting does not fit in a line of the file";
     return std::strerror(status.error);
 }

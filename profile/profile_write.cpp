@@ -59,9 +59,10 @@ std::FILE *open_for_update(const char *path) {
     return profile_file().open(path, "w+b");
 }
 
-// Closes the file that nothing was written to; its failure changes no byte.
+// Closes the file that nothing was written to. Even then a failed close counts: a file that
+// fails its calls is not to be trusted with a save.
 ProfileStatus close_unchanged(std::FILE *file, const ProfileStatus &status) {
-    profile_file().close(file);
+    if (profile_file().close(file) != 0 && status.ok()) return profile_failure(ProfileStep::close);
     return status;
 }
 
@@ -80,8 +81,8 @@ bool seek_to(Work &work, long position) {
 }
 
 bool write_at(Work &work, long position, const char *bytes, std::size_t count) {
-    return seek_to(work, position) &&
-           (profile_file().write(work.file, bytes, count) == count || work.fail(ProfileStep::write));
+    return seek_to(work, position) && (profile_file().write(work.file, bytes, count) == count ||
+                                       work.fail(ProfileStep::write));
 }
 
 // The file is known to hold these bytes, so fewer of them is a failure, not the end of a move.

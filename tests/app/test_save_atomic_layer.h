@@ -1,6 +1,6 @@
 // A file layer for the save tests that wraps the system's: it counts every call that changes a
 // file or a folder, and at a chosen call kills the process or pauses it; it can also let every
-// rename fail.
+// rename fail. Also the starting file and the choices that the save tests share.
 #pragma once
 
 #include <cerrno>
@@ -14,7 +14,9 @@
 #include <unistd.h>
 #endif
 
+#include "app/config.h"
 #include "profile/profile_file.h"
+#include "tests/app/test_config_fixture.h"
 
 struct FaultPlan {
     // Changing calls made so far, counted from 1.
@@ -142,4 +144,28 @@ inline std::set<std::string> names_in(const std::filesystem::path &folder) {
          it.increment(error))
         names.insert(it->path().filename().string());
     return names;
+}
+
+// A key without value, so that the save re-runs, and notes between the sections, so that the
+// growing writes move many blocks.
+inline std::string save_test_file() {
+    std::string file = setup_first_run_file;
+    file.replace(file.find("sys_midi=0"), 10, "sys_midi=");
+    std::string notes = "\r\n[Notes]\r\n";
+    for (int i = 0; i < 40; ++i)
+        notes += "line" + std::to_string(i) + "=some words the game does not read\r\n";
+    file.insert(file.find("\r\n[Music]"), notes);
+    return file;
+}
+
+inline void save_test_choose(int music_card, int haptic) {
+    SetupConfig &c = setup_config;
+    c.music_card = music_card;
+    c.haptic = haptic;
+    c.sound_fx_card = 5;
+    c.sound_fx_port = 220;
+    c.sound_fx_irq = 5;
+    c.sound_fx_dma = 1;
+    c.sound_fx_channels = 8;
+    c.alsa_output_client = 129;
 }
