@@ -76,6 +76,11 @@ HANDLE open_existing(const std::wstring &name, DWORD access) {
 // move then completes it.
 DWORD put_in_place(const std::wstring &source, const std::wstring &target) {
     if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // A file held without delete sharing cannot be replaced; asked first, because a
+        // replace that fails may leave a temporary file behind (as Wine's does).
+        HANDLE probe = open_existing(target, DELETE);
+        if (probe == INVALID_HANDLE_VALUE) return GetLastError();
+        CloseHandle(probe);
         if (ReplaceFileW(target.c_str(), source.c_str(), nullptr,
                          REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
                          nullptr))
@@ -139,6 +144,9 @@ std::FILE *profile_system_open(const char *path, const char *mode) {
     for (const char *c = mode; *c != '\0'; ++c)
         wide_mode += static_cast<wchar_t>(*c);
     std::FILE *file = _wfopen(name.c_str(), wide_mode.c_str());
+    const DWORD error = GetLastError();
+    if (file == nullptr && (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION))
+        errno = PROFILE_ERROR_IN_USE;
     if (file != nullptr &&
         GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
         std::fclose(file);
