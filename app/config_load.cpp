@@ -37,7 +37,9 @@ int read_int(const char *section, const char *key, int fallback) {
 
 } // namespace
 
+// The file is read once, and every key is answered from what was read.
 void setup_load_config() {
+    profile_load_begin();
     SetupConfig &c = setup_config;
     c.stored_control_type = read_int("Setup", "Control", 3);
     c.stored_music_card = read_int("Music", "CardType", 0);
@@ -64,4 +66,5 @@ void setup_load_config() {
     profile_read_value("Setup", "SoundFont", "SoundFont.sf2", c.soundfont_buffer,
                        SETUP_SOUNDFONT_SIZE - 1);
     c.soundfont = c.soundfont_buffer;
+    profile_load_end();
 }

@@ -1,5 +1,6 @@
 // Reads and writes single values of the INI-style settings file in place. Every call opens the
-// file, does its work and closes it again; nothing is cached between calls.
+// file, does its work and closes it again; nothing is cached between calls, except within a
+// load (profile_load_begin) or a save (profile_save.h), which each work on one image of it.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,12 @@ int profile_read_value(const char *section, const char *key, const char *default
 // file was processed, 0 when nothing was written: a missing or unusable name, a line that would
 // not fit, a file that can be neither opened nor created, or a failed write.
 int profile_write_value(const char *section, const char *key, const char *value);
+
+// Between these two, every read answers from the file as it was read once at the begin, by the
+// same rules; a file that cannot be read then gives every default. The configuration load
+// reads all its keys so. Loads do not nest.
+void profile_load_begin();
+void profile_load_end();
 
 // Run after a write has removed a key line that had no value, so that its owner can write the
 // key again. The module never depends on who that is.

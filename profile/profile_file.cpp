@@ -69,6 +69,28 @@ void profile_set_file_methods(const ProfileFileMethods *methods) {
     methods_in_use = methods != nullptr ? methods : &profile_system_file_methods;
 }
 
+// The size is asked first, so that the bytes go straight into their place; a file that grows
+// meanwhile is read to its new end.
+ProfileStatus profile_read_whole(std::FILE *file, std::string &bytes) {
+    const ProfileFileMethods &layer = profile_file();
+    if (layer.seek(file, 0, SEEK_END) != 0) return profile_failure(ProfileStep::seek);
+    const long size = layer.tell(file);
+    if (size < 0) return profile_failure(ProfileStep::tell);
+    if (layer.seek(file, 0, SEEK_SET) != 0) return profile_failure(ProfileStep::seek);
+    constexpr std::size_t chunk = 65536;
+    std::size_t filled = bytes.size();
+    bytes.resize(filled + static_cast<std::size_t>(size) + 1);
+    for (;;) {
+        if (bytes.size() - filled < chunk / 2) bytes.resize(filled + chunk);
+        const long count = layer.read(file, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) return profile_failure(ProfileStep::read);
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return {};
+}
+
 int profile_file_exists(const char *path) {
     return profile_file().exists(path);
 }

@@ -78,3 +78,15 @@ bool profile_may_create();
 void profile_note_failure(const ProfileStatus &status);
 // Forgets how deep the writer's re-runs are nested.
 void profile_reset_rerun();
+
+class ProfileImage;
+// The image that the calls work on instead of a file: the save's copy while a save runs on
+// one, else the file as the load read it; none when the calls work on files.
+ProfileImage *profile_image_in_use();
+// Whether the load found the file unreadable, so that every read gives its default.
+bool profile_load_found_nothing();
+// The save's image only: writes go to no other.
+ProfileImage *profile_save_image();
+
+// Reads the rest of the file into bytes through the layer in use.
+ProfileStatus profile_read_whole(std::FILE *file, std::string &bytes);

@@ -34,6 +34,14 @@ int next_byte(ProfileReader &reader) {
 
 } // namespace
 
+std::size_t profile_piece_length(std::string_view bytes) {
+    const std::size_t most = bytes.size() < PROFILE_LINE_MAX ? bytes.size() : PROFILE_LINE_MAX;
+    const void *lf = std::memchr(bytes.data(), '\n', most);
+    return lf != nullptr
+               ? static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data()) + 1
+               : most;
+}
+
 bool profile_next_line(ProfileReader &reader, ProfileLine &line) {
     std::size_t length = 0;
     for (int c; length < PROFILE_LINE_MAX && (c = next_byte(reader)) >= 0;) {
@@ -89,4 +97,26 @@ bool profile_find_section(ProfileReader &reader, std::string_view section, Profi
         if (profile_is_header(line, section)) return true;
     }
     return false;
+}
+
+bool profile_usable(std::string_view section, std::string_view key, std::string_view value) {
+    return !section.empty() && section.find_first_of("]\r\n") == section.npos &&
+           section.size() + 4 <= PROFILE_LINE_MAX && !key.empty() && key[0] != '[' &&
+           key.find_first_of("=\r\n") == key.npos && value.find_first_of("\r\n") == value.npos;
+}
+
+std::string profile_key_line(std::string_view key, std::string_view value) {
+    std::string line;
+    line.append(key).append("=").append(value).append("\r\n");
+    return line;
+}
+
+bool profile_new_text(std::string_view key, std::string_view value, bool valueless,
+                      bool replaces_bytes, char before, std::string &text) {
+    text.clear();
+    if (!valueless && !value.empty()) text = profile_key_line(key, value);
+    // The joined form of a line that would not fit the reader is refused rather than cut.
+    if (text.size() > PROFILE_LINE_MAX) return false;
+    if ((!text.empty() || replaces_bytes) && before != '\n') text.insert(0, "\r\n");
+    return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "profile/profile.h"
@@ -29,6 +30,9 @@ struct ProfileReader {
     char block[16384];
 };
 
+// The length of the piece that starts bytes: up to PROFILE_LINE_MAX bytes, or through a LF.
+std::size_t profile_piece_length(std::string_view bytes);
+
 // Reads the next piece; false at the end of the file or at a failed read.
 bool profile_next_line(ProfileReader &reader, ProfileLine &line);
 
@@ -49,3 +53,17 @@ std::string_view profile_rest_value(std::string_view key);
 
 // Reads pieces up to and including the first header of section; false when there is none.
 bool profile_find_section(ProfileReader &reader, std::string_view section, ProfileLine &line);
+
+// Names and values that the reader could not find back, or that would split a line.
+bool profile_usable(std::string_view section, std::string_view key, std::string_view value);
+
+// The line that the writer gives a key: key "=" value CR LF.
+std::string profile_key_line(std::string_view key, std::string_view value);
+
+// The text that replaces the stretch in front of a found key line, or that goes in at the end
+// of its section: its key line, or nothing for the empty value or a key line without a value.
+// A line without a line end in front (the byte before, `before`) must not be joined to what
+// follows, so then a line end comes first; a CR alone ends no line for the reader. False when
+// the line would not fit.
+bool profile_new_text(std::string_view key, std::string_view value, bool valueless,
+                      bool replaces_bytes, char before, std::string &text);

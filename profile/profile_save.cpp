@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <system_error>
 
 #include "profile/profile.h"
 #include "profile/profile_file.h"
+#include "profile/profile_image.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ namespace fs = std::filesystem;
 constexpr const char *copy_mark = ".kyvane";
 constexpr std::size_t copy_digits = 16;
 constexpr int name_tries = 8;
-constexpr std::size_t chunk_size = 65536;
 
 enum class SaveMode { none, copy, in_place, failed };
 
@@ -33,6 +34,8 @@ struct CopySave {
     std::string copy;
     // Held open from the start to the end, so that no other save takes the copy for stale.
     std::FILE *held = nullptr;
+    // The copy's bytes while the writes run; they reach the copy once, at the end.
+    std::unique_ptr<ProfileImage> image;
     // The first failure, which the end reports.
     ProfileStatus status;
 };
@@ -101,57 +104,13 @@ bool calls_for_in_place(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EMLINK;
 }
 
-ProfileStatus copy_bytes(std::FILE *from, std::FILE *to) {
-    static char chunk[chunk_size];
-    const ProfileFileMethods &file = profile_file();
-    for (;;) {
-        const long count = file.read(from, chunk, sizeof chunk);
-        if (count < 0) return profile_failure(ProfileStep::read);
-        if (count == 0) break;
-        if (file.write(to, chunk, static_cast<std::size_t>(count)) !=
-            static_cast<std::size_t>(count))
-            return profile_failure(ProfileStep::write);
-    }
-    if (file.flush(to) != 0) return profile_failure(ProfileStep::flush);
+// Writes the image into the copy, all at once.
+ProfileStatus write_image(const ProfileImage &image, std::FILE *to) {
+    const std::string bytes = image.bytes();
+    if (profile_file().write(to, bytes.data(), bytes.size()) != bytes.size())
+        return profile_failure(ProfileStep::write);
+    if (profile_file().flush(to) != 0) return profile_failure(ProfileStep::flush);
     return {};
-}
-
-// Reads as much as a whole chunk, or to the end of the file; -1 on a failed read.
-long read_chunk(std::FILE *from, char *chunk) {
-    long filled = 0;
-    while (filled < static_cast<long>(chunk_size)) {
-        const long count = profile_file().read(from, chunk + filled, chunk_size - filled);
-        if (count < 0) return -1;
-        if (count == 0) break;
-        filled += count;
-    }
-    return filled;
-}
-
-// Whether the two files hold the same bytes; a failed call fails the save like any other.
-ProfileStatus compare(const std::string &one, const std::string &other, bool &same) {
-    static char chunks[2][chunk_size];
-    const ProfileFileMethods &file = profile_file();
-    std::FILE *a = file.open(one.c_str(), "rb");
-    if (a == nullptr) return profile_failure(ProfileStep::open);
-    std::FILE *b = file.open(other.c_str(), "rb");
-    ProfileStatus status = b != nullptr ? ProfileStatus{} : profile_failure(ProfileStep::open);
-    same = b != nullptr;
-    while (same) {
-        const long count = read_chunk(a, chunks[0]);
-        const long other_count = count >= 0 ? read_chunk(b, chunks[1]) : 0;
-        if (count < 0 || other_count < 0) {
-            status = profile_failure(ProfileStep::read);
-            break;
-        }
-        same = other_count == count &&
-               std::memcmp(chunks[0], chunks[1], static_cast<std::size_t>(count)) == 0;
-        if (count < static_cast<long>(chunk_size)) break;
-    }
-    if (b != nullptr && file.close(b) != 0 && status.ok())
-        status = profile_failure(ProfileStep::close);
-    if (file.close(a) != 0 && status.ok()) status = profile_failure(ProfileStep::close);
-    return status;
 }
 
 int start_failed(const ProfileStatus &status) {
@@ -172,6 +131,10 @@ const char *profile_working_path() {
     default:
         return profile_path;
     }
+}
+
+ProfileImage *profile_save_image() {
+    return save.image.get();
 }
 
 bool profile_may_create() {
@@ -203,14 +166,17 @@ int profile_save_start() {
         save.mode = SaveMode::in_place;
         return 0;
     }
-    ProfileStatus copied = original != nullptr ? copy_bytes(original, next.held) : ProfileStatus{};
-    if (original != nullptr && file.close(original) != 0 && copied.ok())
-        copied = profile_failure(ProfileStep::close);
-    if (!copied.ok()) {
+    std::string bytes;
+    ProfileStatus read =
+        original != nullptr ? profile_read_whole(original, bytes) : ProfileStatus{};
+    if (original != nullptr && file.close(original) != 0 && read.ok())
+        read = profile_failure(ProfileStep::close);
+    if (!read.ok()) {
         file.close(next.held);
         file.remove(next.copy.c_str());
-        return start_failed(copied);
+        return start_failed(read);
     }
+    next.image = std::make_unique<ProfileImage>(std::move(bytes));
     next.mode = SaveMode::copy;
     save = std::move(next);
     return 1;
@@ -223,10 +189,11 @@ ProfileStatus profile_save_end(int writes_ok) {
     if (status.ok() && writes_ok != 1) status = {ProfileStep::refused, EINVAL};
     if (done.mode != SaveMode::copy) return status;
     const ProfileFileMethods &file = profile_file();
-    bool same = false;
-    if (status.ok() && done.had_file) status = compare(done.copy, done.target, same);
-    const bool changed = status.ok() && !same;
-    if (changed && file.sync(done.held) != 0) status = profile_failure(ProfileStep::sync);
+    // A file that exists and keeps its bytes is not touched at all.
+    const bool changed = status.ok() && (!done.had_file || done.image->changed());
+    if (changed) status = write_image(*done.image, done.held);
+    if (changed && status.ok() && file.sync(done.held) != 0)
+        status = profile_failure(ProfileStep::sync);
     if (changed && status.ok()) {
         // The replace closes the copy whether or not it succeeds.
         if (file.replace(done.held, done.copy.c_str(), done.target.c_str()) == 0) {

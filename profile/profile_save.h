@@ -1,17 +1,18 @@
 // A save of many writes that reaches the file all at once. Between the start and the end every
-// call works on a copy beside the file; the end puts the copy in the file's place in one rename,
-// so that a save cut short anywhere leaves the old file or the new one, never a mix.
+// call works on an image in memory of a copy beside the file; the end writes the image into
+// the copy once and puts the copy in the file's place in one rename, so that a save cut short
+// anywhere leaves the old file or the new one, never a mix.
 #pragma once
 
 #include "profile/profile_status.h"
 
-// Copies profile_path, when it exists, to a new file in its folder with the same owner, group
-// and permission bits, and points the calls at it; copies left by killed saves are removed
-// first. 1 when the save runs on a copy. 0 when the calls work on the file itself instead,
-// which happens only where no copy may be made or kept (a folder that refuses new files, an
-// owner that a copy cannot be given, a file with more than one name), or when the save has
-// failed already: anything but a regular file, a file that cannot be written, a full disk. A
-// failed save writes nothing at all, and its end reports why. Saves do not nest.
+// Reads profile_path, when it exists, into the image, makes the copy, a new file in its folder
+// with the same owner, group and permission bits, and points the calls at the image; copies
+// left by killed saves are removed first. 1 when the save runs on a copy. 0 when the calls work on
+// the file itself instead, which happens only where no copy may be made or kept (a folder that
+// refuses new files, an owner that a copy cannot be given, a file with more than one name), or when
+// the save has failed already: anything but a regular file, a file that cannot be written, a full
+// disk. A failed save writes nothing at all, and its end reports why. Saves do not nest.
 int profile_save_start();
 
 // Ends the save. With writes_ok and a copy whose bytes differ, the copy is put on the disk and

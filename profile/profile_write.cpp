@@ -4,11 +4,13 @@
 
 #include "profile/profile.h"
 #include "profile/profile_file.h"
+#include "profile/profile_image.h"
 #include "profile/profile_lines.h"
 
 namespace {
 
-constexpr long block_size = 128;
+// Bigger blocks move the same bytes to the same places, in fewer calls.
+constexpr long block_size = 65536;
 
 ProfileRerun rerun_handler = nullptr;
 int rerun_depth = 0;
@@ -37,20 +39,7 @@ struct Work {
     bool fail(ProfileStep step) { return fail(profile_failure(step)); }
 };
 
-// Names and values that the reader could not find back, or that would split a line, are refused.
-bool usable(std::string_view section, std::string_view key, std::string_view value) {
-    return !section.empty() && section.find_first_of("]\r\n") == section.npos &&
-           section.size() + 4 <= PROFILE_LINE_MAX && !key.empty() && key[0] != '[' &&
-           key.find_first_of("=\r\n") == key.npos && value.find_first_of("\r\n") == value.npos;
-}
-
 constexpr ProfileStatus refused = {ProfileStep::refused, EINVAL};
-
-std::string key_line(std::string_view key, std::string_view value) {
-    std::string line;
-    line.append(key).append("=").append(value).append("\r\n");
-    return line;
-}
 
 std::FILE *open_for_update(const char *path) {
     if (std::FILE *file = profile_file().open(path, "r+b")) return file;
@@ -99,7 +88,7 @@ bool read_at(Work &work, long position, char *bytes, std::size_t count) {
 
 // Moves the bytes from `from` to the end of the file `shift` bytes towards its start.
 bool move_down(Work &work, long from, long size, long shift) {
-    char block[block_size];
+    static char block[block_size];
     for (long q = from; q < size;) {
         const long count = size - q < block_size ? size - q : block_size;
         if (!read_at(work, q, block, static_cast<std::size_t>(count)) ||
@@ -119,7 +108,7 @@ bool lengthen(Work &work, long size, long shift) {
 
 // Moves the bytes from `from` to `size` `shift` bytes towards the end, last block first.
 bool move_up(Work &work, long from, long size, long shift) {
-    char block[block_size];
+    static char block[block_size];
     for (long top = size; top > from;) {
         const long count = top - from < block_size ? top - from : block_size;
         const long q = top - count;
@@ -175,25 +164,27 @@ void rerun() {
     --rerun_depth;
 }
 
-// The joined form of a line that would not fit the reader is refused rather than cut.
-bool fits(const std::string &line) {
-    return line.size() <= PROFILE_LINE_MAX;
-}
-
 ProfileStatus append_section(Work &work, const char *path, std::string_view section,
                              std::string_view key, std::string_view value) {
     Edit edit;
     edit.start = edit.end = edit.size = file_size(work);
-    const std::string line = value.empty() ? std::string() : key_line(key, value);
+    const std::string line = value.empty() ? std::string() : profile_key_line(key, value);
     if (edit.size < 0) return close_unchanged(work.file, work.status);
-    if (!fits(line)) return close_unchanged(work.file, refused);
+    if (line.size() > PROFILE_LINE_MAX) return close_unchanged(work.file, refused);
     edit.text.append("\r\n[").append(section).append("]\r\n").append(line);
     return apply(work, path, edit);
 }
 
 ProfileStatus write_value(const char *section, const char *key, const char *value) {
-    if (section == nullptr || key == nullptr || value == nullptr || !usable(section, key, value))
+    if (section == nullptr || key == nullptr || value == nullptr ||
+        !profile_usable(section, key, value))
         return refused;
+    if (ProfileImage *image = profile_save_image()) {
+        bool valueless = false;
+        const ProfileStatus status = image->write(section, key, value, valueless);
+        if (valueless && status.ok()) rerun();
+        return status;
+    }
     const char *path = profile_working_path();
     // A save that failed at its start writes nothing more; its end reports why.
     if (path == nullptr) return {ProfileStep::open, ECANCELED};
@@ -241,13 +232,9 @@ ProfileStatus write_value(const char *section, const char *key, const char *valu
     edit.start = p;
     edit.size = file_size(work);
     if (edit.end < 0) edit.end = edit.size;
-    if (!valueless && *value != '\0') edit.text = key_line(key, value);
     if (edit.size < 0) return close_unchanged(work.file, work.status);
-    if (!fits(edit.text)) return close_unchanged(work.file, refused);
-    // A line without a line end before the stretch must not be joined to what follows it. A CR
-    // alone ends no line for the reader, so a line after it would never be found again.
-    if ((!edit.text.empty() || edit.end > edit.start) && before != '\n')
-        edit.text.insert(0, "\r\n");
+    if (!profile_new_text(key, value, valueless, edit.end > edit.start, before, edit.text))
+        return close_unchanged(work.file, refused);
     const ProfileStatus status = apply(work, path, edit);
     if (valueless && status.ok()) rerun();
     return status;

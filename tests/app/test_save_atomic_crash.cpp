@@ -72,7 +72,8 @@ TEST_F(SaveCrash, EveryKilledSaveLeavesTheOldOrTheNewFile) {
     const std::string old = save_test_file();
     const std::string saved = result_of(3, 0, &calls);
     ASSERT_NE(saved, old);
-    ASSERT_GT(calls, 50);
+    // At least the copy, its bytes, their flush to the disk and the rename.
+    ASSERT_GE(calls, 4);
     bool renamed = false;
     for (int k = 1; k <= calls; ++k) {
         SCOPED_TRACE("killed at call " + std::to_string(k) + " of " + std::to_string(calls));

@@ -169,9 +169,10 @@ TEST_F(SaveFaults, EveryFailedCallLeavesTheOldOrTheNewFileAndSaysWhy) {
     ASSERT_EQ(setup_last_save_ok(), 1);
     const std::string saved = bytes();
     ASSERT_NE(saved, old);
-    for (int o = 0; o < op_count; ++o) {
-        const Op op = static_cast<Op>(o);
-        const int calls = clean.calls[o];
+    // The file is only ever resized by the writes in place, below.
+    for (const Op op : {Op::read, Op::write, Op::seek, Op::tell, Op::flush, Op::sync, Op::replace,
+                        Op::close, Op::create}) {
+        const int calls = clean.calls[static_cast<int>(op)];
         EXPECT_GT(calls, 0) << op << " is never called";
         for (const int error : {EIO, ENOSPC, EFBIG}) {
             bool renamed = false;
