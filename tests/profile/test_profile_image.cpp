@@ -74,4 +74,30 @@ TEST_F(ProfileImageEquality, WritesAndReadsGiveTheSameAsOnTheFile) {
     }
 }
 
+// The load reads the file once and answers every key from that, as each read of the file would.
+TEST_F(ProfileImageEquality, LoadAnswersAsReadsOfTheFile) {
+    Generator generate(99);
+    const char *const sections[] = {"Setup", "Music", "Video", "X y", "none"};
+    const char *const keys[] = {"Detail", "Control", "a", "MoveUp", ";c", "none"};
+    for (int round = 0; round < 600 && !HasFailure(); ++round) {
+        const std::string file = generate.file();
+        given(file);
+        std::vector<std::string> by_reads;
+        std::vector<std::string> by_load;
+        for (const char *section : sections)
+            for (const char *key : keys) {
+                const ReadResult result = read(section, key, "def", 1 + round % 130);
+                by_reads.push_back(std::to_string(result.found) + " " + result.value);
+            }
+        profile_load_begin();
+        for (const char *section : sections)
+            for (const char *key : keys) {
+                const ReadResult result = read(section, key, "def", 1 + round % 130);
+                by_load.push_back(std::to_string(result.found) + " " + result.value);
+            }
+        profile_load_end();
+        ASSERT_EQ(by_load, by_reads) << escape_bytes(file);
+    }
+}
+
 } // namespace
