@@ -1,18 +1,23 @@
 #include "profile/profile_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "profile/profile_file_system.h"
 
 namespace {
 
 // The C library's calls, the same on every system; its functions are not taken by address.
+// The C library reads until it has every byte asked for or meets the end, so a read that
+// met the end answers the next one without asking the system again; a seek starts anew.
 long stdio_read(std::FILE *file, void *bytes, std::size_t count) {
-    std::clearerr(file);
+    if (std::feof(file)) return 0;
     errno = 0;
     const std::size_t got = std::fread(bytes, 1, count, file);
     if (got > 0) return static_cast<long>(got);
     if (!std::ferror(file)) return 0;
+    std::clearerr(file);
     if (errno == 0) errno = EIO;
     return -1;
 }
@@ -69,26 +74,37 @@ void profile_set_file_methods(const ProfileFileMethods *methods) {
     methods_in_use = methods != nullptr ? methods : &profile_system_file_methods;
 }
 
-// The size is asked first, so that the bytes go straight into their place; a file that grows
-// meanwhile is read to its new end.
-ProfileStatus profile_read_whole(std::FILE *file, std::string &bytes) {
+// A small file is read whole by the first read; for a bigger one the size is asked, so that the
+// rest goes straight into its place. A file that grows meanwhile is read to its new end.
+ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes) {
     const ProfileFileMethods &layer = profile_file();
-    if (layer.seek(file, 0, SEEK_END) != 0) return profile_failure(ProfileStep::seek);
-    const long size = layer.tell(file);
-    if (size < 0) return profile_failure(ProfileStep::tell);
-    if (layer.seek(file, 0, SEEK_SET) != 0) return profile_failure(ProfileStep::seek);
-    constexpr std::size_t chunk = 65536;
-    std::size_t filled = bytes.size();
-    bytes.resize(filled + static_cast<std::size_t>(size) + 1);
-    for (;;) {
-        if (bytes.size() - filled < chunk / 2) bytes.resize(filled + chunk);
-        const long count = layer.read(file, bytes.data() + filled, bytes.size() - filled);
+    std::size_t room = 16384;
+    bytes.data = std::make_unique_for_overwrite<char[]>(room);
+    bytes.size = 0;
+    for (bool sized = false;;) {
+        if (bytes.size == room) {
+            std::size_t wanted = room * 2;
+            if (!sized) {
+                const long here = layer.tell(file);
+                if (here < 0) return profile_failure(ProfileStep::tell);
+                if (layer.seek(file, 0, SEEK_END) != 0) return profile_failure(ProfileStep::seek);
+                const long end = layer.tell(file);
+                if (end < 0) return profile_failure(ProfileStep::tell);
+                if (layer.seek(file, here, SEEK_SET) != 0)
+                    return profile_failure(ProfileStep::seek);
+                wanted = std::max(wanted, bytes.size + static_cast<std::size_t>(end - here) + 1);
+                sized = true;
+            }
+            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(wanted);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            room = wanted;
+        }
+        const long count = layer.read(file, bytes.data.get() + bytes.size, room - bytes.size);
         if (count < 0) return profile_failure(ProfileStep::read);
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
+        if (count == 0) return {};
+        bytes.size += static_cast<std::size_t>(count);
     }
-    bytes.resize(filled);
-    return {};
 }
 
 int profile_file_exists(const char *path) {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "profile/profile_status.h"
 
@@ -88,5 +90,13 @@ bool profile_load_found_nothing();
 // The save's image only: writes go to no other.
 ProfileImage *profile_save_image();
 
-// Reads the rest of the file into bytes through the layer in use.
-ProfileStatus profile_read_whole(std::FILE *file, std::string &bytes);
+// Bytes read from a file, in a buffer that is not cleared before it is filled.
+struct ProfileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// Reads the file from its position to its end through the layer in use.
+ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes);

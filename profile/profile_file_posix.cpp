@@ -93,27 +93,27 @@ int open_flags(const char *mode) {
 
 } // namespace
 
-// A FIFO would block the open or the first read, and a device would read without end: only a
-// regular file is opened, and the open itself never waits.
+// A FIFO would block the open or the first read, and a device would read without end: the open
+// never waits, and anything but a regular file is closed again at once. On a regular file the
+// flag that keeps the open from waiting changes nothing, so it stays. The file layer reads and
+// writes whole blocks, so the C library's own buffer would only copy them once more.
 std::FILE *profile_system_open(const char *path, const char *mode) {
-    struct stat status;
-    if (stat(path, &status) == 0 && !S_ISREG(status.st_mode)) {
-        errno = PROFILE_ERROR_NOT_REGULAR;
-        return nullptr;
-    }
     const int fd = open(path, open_flags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EISDIR || errno == ENXIO) errno = PROFILE_ERROR_NOT_REGULAR;
         return nullptr;
     }
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (!S_ISREG(status.st_mode)) errno = PROFILE_ERROR_NOT_REGULAR;
         close_keeping_errno(fd);
         return nullptr;
     }
     std::FILE *file = fdopen(fd, mode);
-    if (file == nullptr) close_keeping_errno(fd);
+    if (file == nullptr)
+        close_keeping_errno(fd);
+    else
+        std::setvbuf(file, nullptr, _IONBF, 0);
     return file;
 }
 

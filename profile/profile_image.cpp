@@ -7,9 +7,12 @@
 
 // Only the "[" pieces are found at once: a "[" starts a piece at the start of its line and at
 // every PROFILE_LINE_MAX bytes after it.
-ProfileImage::ProfileImage(std::string &&bytes) : original_(std::move(bytes)) {
-    const char *data = original_.data();
-    const std::size_t size = original_.size();
+ProfileImage::ProfileImage(ProfileBytes &&bytes) : original_(std::move(bytes)) {
+    const char *data = original_.data.get();
+    const std::size_t size = original_.size;
+    // Room for the pieces of a usual file at once; a bigger one grows as its sections are cut.
+    pieces_.reserve(std::min<std::size_t>(size / 16, 4096) + 16);
+    regions_.reserve(16);
     regions_.emplace_back();
     std::size_t body = 0;
     std::size_t line_start = 0;
@@ -36,26 +39,33 @@ ProfileImage::ProfileImage(std::string &&bytes) : original_(std::move(bytes)) {
 }
 
 int ProfileImage::add_piece(std::string_view bytes) {
-    char buffer[PROFILE_LINE_MAX + 1];
-    Piece piece{bytes.data(), static_cast<unsigned char>(bytes.size()), false};
+    Piece piece{bytes.data(), static_cast<unsigned char>(bytes.size()), 0, 0, 0};
+    take_token(piece);
     pieces_.push_back(piece);
-    const int index = static_cast<int>(pieces_.size()) - 1;
-    pieces_.back().keyed = !profile_first_token(text_of(index, buffer).data()).empty();
-    return index;
+    return static_cast<int>(pieces_.size()) - 1;
 }
 
-std::string_view ProfileImage::text_of(int piece, char *buffer) const {
+void ProfileImage::take_token(Piece &piece) {
+    const std::string_view text = profile_text(std::string_view(piece.bytes, piece.size));
+    const std::string_view token = profile_first_token(text);
+    piece.text_size = static_cast<unsigned char>(text.size());
+    piece.token_start = static_cast<unsigned char>(token.data() - piece.bytes);
+    piece.token_size = static_cast<unsigned char>(token.size());
+}
+
+bool ProfileImage::keyed(int piece) const {
+    return pieces_[static_cast<std::size_t>(piece)].token_size > 0;
+}
+
+std::string_view ProfileImage::text_of(int piece) const {
     const Piece &p = pieces_[static_cast<std::size_t>(piece)];
-    std::memcpy(buffer, p.bytes, p.size);
-    buffer[p.size] = '\0';
-    return {buffer, std::strlen(buffer)};
+    return {p.bytes, p.text_size};
 }
 
 // The first token, in the piece's own bytes, which stay in place while the image lives.
 std::string_view ProfileImage::token_of(int piece) const {
-    char buffer[PROFILE_LINE_MAX + 1];
-    const std::string_view token = profile_first_token(text_of(piece, buffer).data());
-    return {pieces_[static_cast<std::size_t>(piece)].bytes + (token.data() - buffer), token.size()};
+    const Piece &p = pieces_[static_cast<std::size_t>(piece)];
+    return {p.bytes + p.token_start, p.token_size};
 }
 
 bool ProfileImage::ends_line(int piece) const {
@@ -72,12 +82,11 @@ void ProfileImage::start_region(int header, bool indexed) {
     regions_.emplace_back();
     regions_.back().header = header;
     regions_.back().indexed = indexed;
-    char buffer[PROFILE_LINE_MAX + 1];
-    const std::string_view text = text_of(header, buffer);
+    const std::string_view text = text_of(header);
     const std::size_t close = text.find(']');
     if (close == std::string_view::npos) return;
     const std::string_view name(pieces_[static_cast<std::size_t>(header)].bytes + 1, close - 1);
-    sections_.emplace(name, static_cast<int>(regions_.size()) - 1);
+    if (sections_.find(name) == nullptr) sections_.at(name) = static_cast<int>(regions_.size()) - 1;
 }
 
 // Cuts the region's raw bytes into pieces and indexes every key line of the region.
@@ -117,8 +126,8 @@ void ProfileImage::unlink(Region &region, int piece) {
 void ProfileImage::add_key(Region &region, int piece) {
     Piece &p = pieces_[static_cast<std::size_t>(piece)];
     p.next_same = -1;
-    if (!p.keyed) return;
-    Keys &keys = region.keys[token_of(piece)];
+    if (p.token_size == 0) return;
+    ProfileKeyLines &keys = region.keys.at(token_of(piece));
     if (keys.last >= 0)
         pieces_[static_cast<std::size_t>(keys.last)].next_same = piece;
     else
@@ -127,32 +136,31 @@ void ProfileImage::add_key(Region &region, int piece) {
 }
 
 int ProfileImage::find_section(std::string_view section) {
-    const auto found = sections_.find(section);
-    if (found == sections_.end()) return -1;
-    Region &region = regions_[static_cast<std::size_t>(found->second)];
+    const int *found = sections_.find(section);
+    if (found == nullptr) return -1;
+    Region &region = regions_[static_cast<std::size_t>(*found)];
     if (!region.indexed) index(region);
-    return found->second;
+    return *found;
 }
 
-bool ProfileImage::read(std::string_view section, std::string_view key, std::string &value) {
+bool ProfileImage::read(std::string_view section, std::string_view key, std::string_view &value) {
     const int r = find_section(section);
     if (r < 0) return false;
-    const Region &region = regions_[static_cast<std::size_t>(r)];
-    const auto keys = region.keys.find(key);
-    if (keys == region.keys.end() || keys->second.first < 0) return false;
-    char buffer[PROFILE_LINE_MAX + 1];
-    value = profile_rest_value(profile_first_token(text_of(keys->second.first, buffer).data()));
+    Region &region = regions_[static_cast<std::size_t>(r)];
+    const ProfileKeyLines *keys = region.keys.find(key);
+    if (keys == nullptr || keys->first < 0) return false;
+    value = profile_rest_value(text_of(keys->first), token_of(keys->first));
     return true;
 }
 
 // A write may give a line back the bytes it had, so only the bytes tell.
 bool ProfileImage::changed() const {
-    return changed_ && bytes() != original_;
+    return changed_ && bytes() != original_.view();
 }
 
 std::string ProfileImage::bytes() const {
     std::string out;
-    out.reserve(original_.size());
+    out.reserve(original_.size);
     for (const Region &region : regions_) {
         if (region.header >= 0) {
             const Piece &header = pieces_[static_cast<std::size_t>(region.header)];

@@ -18,7 +18,7 @@ int ProfileImage::p_piece(const Region &region, int before) const {
     int piece = before >= 0 ? pieces_[static_cast<std::size_t>(before)].prev : region.last;
     while (piece >= 0) {
         const Piece &p = pieces_[static_cast<std::size_t>(piece)];
-        if (p.keyed || !ends_line(p.prev >= 0 ? p.prev : region.header)) return piece;
+        if (p.token_size > 0 || !ends_line(p.prev >= 0 ? p.prev : region.header)) return piece;
         piece = p.prev;
     }
     return -1;
@@ -37,6 +37,7 @@ void ProfileImage::extend_open(int piece, std::string_view &text) {
     added_.push_back(std::move(joined));
     p.bytes = added_.back().data();
     p.size = static_cast<unsigned char>(length);
+    take_token(p);
 }
 
 int ProfileImage::add_to_end(Region &region, std::string_view bytes) {
@@ -55,8 +56,8 @@ void ProfileImage::insert_after(Region &region, int after, std::string_view text
         const int piece = add_piece(added_.back());
         link_after(region, after, piece);
         // The new key line takes the place of the first one of its key, or is the only one.
-        if (pieces_[static_cast<std::size_t>(piece)].keyed) {
-            Keys &keys = region.keys[token_of(piece)];
+        if (keyed(piece)) {
+            ProfileKeyLines &keys = region.keys.at(token_of(piece));
             pieces_[static_cast<std::size_t>(piece)].next_same = keys.first;
             keys.first = piece;
             if (keys.last < 0) keys.last = piece;
@@ -96,13 +97,13 @@ ProfileStatus ProfileImage::write(std::string_view section, std::string_view key
         return {};
     }
     Region &region = regions_[static_cast<std::size_t>(r)];
-    const auto keys = region.keys.find(key);
-    const int found = keys != region.keys.end() ? keys->second.first : -1;
+    ProfileKeyLines *keys = region.keys.find(key);
+    const int found = keys != nullptr ? keys->first : -1;
     if (found >= 0) {
-        char buffer[PROFILE_LINE_MAX + 1];
-        const std::string_view token = profile_first_token(text_of(found, buffer).data());
-        valueless = profile_next_token(token).empty();
-        if (!valueless && !value.empty() && profile_rest_value(token) == value) return {};
+        const std::string_view text = text_of(found);
+        const std::string_view token = token_of(found);
+        valueless = profile_next_token(text, token).empty();
+        if (!valueless && !value.empty() && profile_rest_value(text, token) == value) return {};
     }
     // The stretch runs from p to the key line; without one, to the end of the file in the
     // file's last section, and it is empty in front of a next section.
@@ -120,8 +121,8 @@ ProfileStatus ProfileImage::write(std::string_view section, std::string_view key
     while (stretch >= 0) {
         const int next = pieces_[static_cast<std::size_t>(stretch)].next;
         if (stretch == found) {
-            keys->second.first = pieces_[static_cast<std::size_t>(found)].next_same;
-            if (keys->second.first < 0) keys->second.last = -1;
+            keys->first = pieces_[static_cast<std::size_t>(found)].next_same;
+            if (keys->first < 0) keys->last = -1;
         }
         unlink(region, stretch);
         stretch = stretch == stretch_end ? -1 : next;

@@ -10,13 +10,18 @@ bool is_separator(char c) {
     return c == '=' || c == '\r' || c == '\n';
 }
 
-std::string_view token_at(const char *from) {
-    while (*from != '\0' && is_separator(*from))
+std::string_view token_at(std::string_view text, std::size_t from) {
+    while (from < text.size() && is_separator(text[from]))
         ++from;
-    const char *end = from;
-    while (*end != '\0' && !is_separator(*end))
+    std::size_t end = from;
+    while (end < text.size() && !is_separator(text[end]))
         ++end;
-    return {from, static_cast<std::size_t>(end - from)};
+    return text.substr(from, end - from);
+}
+
+// Where view ends within text.
+std::size_t end_in(std::string_view text, std::string_view view) {
+    return static_cast<std::size_t>(view.data() + view.size() - text.data());
 }
 
 // The next byte, or -1 at the end of the file or at a failed read.
@@ -71,25 +76,35 @@ bool profile_is_header(const ProfileLine &line, std::string_view section) {
     return close != nullptr && std::string_view(line.text + 1, close - line.text - 1) == section;
 }
 
-std::string_view profile_first_token(const char *text) {
-    return token_at(text);
+std::string_view profile_text(std::string_view bytes) {
+    const void *nul = std::memchr(bytes.data(), '\0', bytes.size());
+    return nul != nullptr ? bytes.substr(0, static_cast<std::size_t>(
+                                                static_cast<const char *>(nul) - bytes.data()))
+                          : bytes;
 }
 
-std::string_view profile_next_token(std::string_view previous) {
-    const char *end = previous.data() + previous.size();
-    if (previous.empty() || *end == '\0') return {};
-    return token_at(end + 1);
+std::string_view profile_first_token(std::string_view text) {
+    return token_at(text, 0);
 }
 
-std::string_view profile_rest_value(std::string_view key) {
-    const char *end = key.data() + key.size();
-    if (*end != '=' && *end != '\r') return {};
+std::string_view profile_next_token(std::string_view text, std::string_view previous) {
+    const std::size_t end = end_in(text, previous);
+    if (previous.empty() || end == text.size()) return {};
+    return token_at(text, end + 1);
+}
+
+std::string_view profile_rest_value(std::string_view text, std::string_view key) {
+    std::size_t value = end_in(text, key);
+    if (value == text.size() || (text[value] != '=' && text[value] != '\r')) return {};
     // A CR ends the key as "=" does, and is never part of a value, so the value starts after
     // the CRs; the writer's second token starts there too.
-    const char *value = end + 1;
-    while (*value == '\r')
+    ++value;
+    while (value < text.size() && text[value] == '\r')
         ++value;
-    return {value, std::strcspn(value, "\r\n")};
+    std::size_t end = value;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    return text.substr(value, end - value);
 }
 
 bool profile_find_section(ProfileReader &reader, std::string_view section, ProfileLine &line) {

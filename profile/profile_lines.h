@@ -44,12 +44,16 @@ bool profile_ends_line(const ProfileLine &line);
 
 bool profile_is_header(const ProfileLine &line, std::string_view section);
 
-// Tokens are separated by "=", CR and LF. The first token is the key; from its end, the next
-// token is the value as the writer compares it, and profile_rest_value is the value as the
-// reader returns it. Empty views mean that there is no such token.
-std::string_view profile_first_token(const char *text);
-std::string_view profile_next_token(std::string_view previous);
-std::string_view profile_rest_value(std::string_view key);
+// The text of a piece's bytes: up to the first NUL byte, as the game's own reader sees it.
+std::string_view profile_text(std::string_view bytes);
+
+// Tokens of a piece's text are separated by "=", CR and LF. The first token is the key; from
+// its end, the next token is the value as the writer compares it, and profile_rest_value is the
+// value as the reader returns it. Empty views mean that there is no such token. Every view lies
+// within text.
+std::string_view profile_first_token(std::string_view text);
+std::string_view profile_next_token(std::string_view text, std::string_view previous);
+std::string_view profile_rest_value(std::string_view text, std::string_view key);
 
 // Reads pieces up to and including the first header of section; false when there is none.
 bool profile_find_section(ProfileReader &reader, std::string_view section, ProfileLine &line);

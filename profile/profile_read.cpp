@@ -29,9 +29,10 @@ void copy_value(std::string_view value, char *buffer, std::size_t size) {
 bool find_key(ProfileReader &reader, std::string_view key, char *buffer, std::size_t size) {
     ProfileLine line;
     while (profile_next_line(reader, line) && line.text[0] != '[') {
-        const std::string_view token = profile_first_token(line.text);
+        const std::string_view text = line.text;
+        const std::string_view token = profile_first_token(text);
         if (!token.empty() && token == key) {
-            copy_value(profile_rest_value(token), buffer, size);
+            copy_value(profile_rest_value(text, token), buffer, size);
             return true;
         }
     }
@@ -49,7 +50,7 @@ void profile_load_begin() {
     load_image.reset();
     std::FILE *file = profile_file().open(profile_path, "rb");
     if (file == nullptr) return;
-    std::string bytes;
+    ProfileBytes bytes;
     const bool read = profile_read_whole(file, bytes).ok();
     // The bytes are read; a close that fails after reading loses none of them.
     profile_file().close(file);
@@ -73,7 +74,7 @@ bool profile_load_found_nothing() {
 int profile_read_value(const char *section, const char *key, const char *default_value,
                        char *buffer, std::size_t size) {
     if (section != nullptr && key != nullptr && profile_image_in_use() != nullptr) {
-        std::string value;
+        std::string_view value;
         if (profile_image_in_use()->read(section, key, value)) {
             copy_value(value, buffer, size);
             return 1;

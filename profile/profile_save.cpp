@@ -166,7 +166,7 @@ int profile_save_start() {
         save.mode = SaveMode::in_place;
         return 0;
     }
-    std::string bytes;
+    ProfileBytes bytes;
     ProfileStatus read =
         original != nullptr ? profile_read_whole(original, bytes) : ProfileStatus{};
     if (original != nullptr && file.close(original) != 0 && read.ok())

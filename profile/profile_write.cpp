@@ -212,13 +212,14 @@ ProfileStatus write_value(const char *section, const char *key, const char *valu
             edit.end = p;
             break;
         }
-        const std::string_view token = profile_first_token(line.text);
+        const std::string_view text = line.text;
+        const std::string_view token = profile_first_token(text);
         if (!token.empty() && token == key) {
             edit.end = line.end;
-            valueless = profile_next_token(token).empty();
+            valueless = profile_next_token(text, token).empty();
             // The whole value as the reader returns it, so that a value holding a further "="
             // is not taken for a shorter one.
-            if (!valueless && *value != '\0' && profile_rest_value(token) == value)
+            if (!valueless && *value != '\0' && profile_rest_value(text, token) == value)
                 return close_unchanged(work.file, {});
             break;
         }

@@ -148,11 +148,11 @@ inline std::set<std::string> names_in(const std::filesystem::path &folder) {
 
 // A key without value, so that the save re-runs, and notes between the sections, so that the
 // growing writes move many blocks.
-inline std::string save_test_file() {
+inline std::string save_test_file(int notes_lines = 40) {
     std::string file = setup_first_run_file;
     file.replace(file.find("sys_midi=0"), 10, "sys_midi=");
     std::string notes = "\r\n[Notes]\r\n";
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < notes_lines; ++i)
         notes += "line" + std::to_string(i) + "=some words the game does not read\r\n";
     file.insert(file.find("\r\n[Music]"), notes);
     return file;

@@ -142,11 +142,14 @@ std::vector<int> calls_to_fail(Op op, int calls) {
     return chosen;
 }
 
+// Big enough that reading it whole takes several reads and asks for its size.
+const std::string old_file = save_test_file(600);
+
 class SaveFaults : public ConfigFile {
   protected:
     void SetUp() override {
         ConfigFile::SetUp();
-        load(save_test_file());
+        load(old_file);
         save_test_choose(3, 0);
     }
     void TearDown() override {
@@ -164,7 +167,7 @@ class SaveFaults : public ConfigFile {
 };
 
 TEST_F(SaveFaults, EveryFailedCallLeavesTheOldOrTheNewFileAndSaysWhy) {
-    const std::string old = save_test_file();
+    const std::string &old = old_file;
     const OpFaults clean = save_with({});
     ASSERT_EQ(setup_last_save_ok(), 1);
     const std::string saved = bytes();
@@ -211,7 +214,7 @@ TEST_F(SaveFaults, InPlaceWritesReportEveryFailedCall) {
         EXPECT_GT(calls, 0) << op << " is never called";
         for (const int at : calls_to_fail(op, calls)) {
             SCOPED_TRACE(testing::Message() << op << " " << at << " of " << calls);
-            write_bytes(path_, save_test_file());
+            write_bytes(path_, old_file);
             OpFaults plan = in_place;
             plan.op = op;
             plan.at = at;
