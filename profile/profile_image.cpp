@@ -86,7 +86,8 @@ void ProfileImage::start_region(int header, bool indexed) {
     const std::size_t close = text.find(']');
     if (close == std::string_view::npos) return;
     const std::string_view name(pieces_[static_cast<std::size_t>(header)].bytes + 1, close - 1);
-    if (sections_.find(name) == nullptr) sections_.at(name) = static_cast<int>(regions_.size()) - 1;
+    ProfileFirstSection &first = sections_.at(name);
+    if (first.region < 0) first.region = static_cast<int>(regions_.size()) - 1;
 }
 
 // Cuts the region's raw bytes into pieces and indexes every key line of the region.
@@ -136,11 +137,11 @@ void ProfileImage::add_key(Region &region, int piece) {
 }
 
 int ProfileImage::find_section(std::string_view section) {
-    const int *found = sections_.find(section);
+    const ProfileFirstSection *found = sections_.find(section);
     if (found == nullptr) return -1;
-    Region &region = regions_[static_cast<std::size_t>(*found)];
+    Region &region = regions_[static_cast<std::size_t>(found->region)];
     if (!region.indexed) index(region);
-    return *found;
+    return found->region;
 }
 
 bool ProfileImage::read(std::string_view section, std::string_view key, std::string_view &value) {

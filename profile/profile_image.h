@@ -24,8 +24,12 @@ template <typename Value> class ProfileNameMap {
             const auto found = hashed_.find(name);
             return found != hashed_.end() ? &found->second : nullptr;
         }
-        for (std::size_t i = 0; i < count_; ++i)
-            if (kept_[i].first == name) return &kept_[i].second;
+        // The first byte tells most names apart without a call to compare them.
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::string_view kept = kept_[i].first;
+            if (kept.size() == name.size() && (name.empty() || kept[0] == name[0]) && kept == name)
+                return &kept_[i].second;
+        }
         return nullptr;
     }
     // The value of name, made when there is none.
@@ -54,6 +58,11 @@ template <typename Value> class ProfileNameMap {
 struct ProfileKeyLines {
     int first = -1;
     int last = -1;
+};
+
+// The region of the first section of a name.
+struct ProfileFirstSection {
+    int region = -1;
 };
 
 class ProfileImage {
@@ -125,6 +134,6 @@ class ProfileImage {
     std::vector<Piece> pieces_;
     std::vector<Region> regions_;
     // The first section of each name.
-    ProfileNameMap<int> sections_;
+    ProfileNameMap<ProfileFirstSection> sections_;
     bool changed_ = false;
 };
