@@ -216,4 +216,5 @@ void profile_reset() {
     }
     save = CopySave{};
     profile_reset_rerun();
+    profile_load_end();
 }

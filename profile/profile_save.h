@@ -21,6 +21,6 @@ int profile_save_start();
 // write of the save. Writes made in the file itself are reported but cannot be undone.
 ProfileStatus profile_save_end(int writes_ok);
 
-// Ends whatever a save left behind (its copy is removed) and forgets the writer's re-run depth,
-// so that every test starts from the module's first state.
+// Ends whatever a save or a load left behind (a save's copy is removed) and forgets the
+// writer's re-run depth, so that every test starts from the module's first state.
 void profile_reset();
