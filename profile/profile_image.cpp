@@ -154,11 +154,6 @@ bool ProfileImage::read(std::string_view section, std::string_view key, std::str
     return true;
 }
 
-// A write may give a line back the bytes it had, so only the bytes tell.
-bool ProfileImage::changed() const {
-    return changed_ && bytes() != original_.view();
-}
-
 std::string ProfileImage::bytes() const {
     std::string out;
     out.reserve(original_.size);

@@ -79,9 +79,11 @@ class ProfileImage {
     ProfileStatus write(std::string_view section, std::string_view key, std::string_view value,
                         bool &valueless);
 
-    // Whether the bytes now differ from the ones the image was made of, and the bytes now.
-    bool changed() const;
+    // Whether a write has changed the image; it may have given a line back its old bytes.
+    bool edited() const { return edited_; }
+    // The bytes now, and the ones the image was made of.
     std::string bytes() const;
+    std::string_view original() const { return original_.view(); }
 
   private:
     struct Piece {
@@ -135,5 +137,5 @@ class ProfileImage {
     std::vector<Region> regions_;
     // The first section of each name.
     ProfileNameMap<ProfileFirstSection> sections_;
-    bool changed_ = false;
+    bool edited_ = false;
 };

@@ -69,7 +69,7 @@ void ProfileImage::insert_after(Region &region, int after, std::string_view text
 
 // Appends text at the end of the file; a "[" piece in it starts a new section.
 void ProfileImage::append(std::string_view text) {
-    changed_ = true;
+    edited_ = true;
     Region *region = &regions_.back();
     if (region->last < 0 && !region->raw.empty() && region->raw.back() != '\n') index(*region);
     extend_open(region->last >= 0 ? region->last : region->raw.empty() ? region->header : -1, text);
@@ -128,6 +128,6 @@ ProfileStatus ProfileImage::write(std::string_view section, std::string_view key
         stretch = stretch == stretch_end ? -1 : next;
     }
     insert_after(region, p, text);
-    changed_ = true;
+    edited_ = true;
     return {};
 }

@@ -104,9 +104,8 @@ bool calls_for_in_place(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EMLINK;
 }
 
-// Writes the image into the copy, all at once.
-ProfileStatus write_image(const ProfileImage &image, std::FILE *to) {
-    const std::string bytes = image.bytes();
+// Writes the bytes into the copy, all at once.
+ProfileStatus write_bytes(const std::string &bytes, std::FILE *to) {
     if (profile_file().write(to, bytes.data(), bytes.size()) != bytes.size())
         return profile_failure(ProfileStep::write);
     if (profile_file().flush(to) != 0) return profile_failure(ProfileStep::flush);
@@ -190,8 +189,10 @@ ProfileStatus profile_save_end(int writes_ok) {
     if (done.mode != SaveMode::copy) return status;
     const ProfileFileMethods &file = profile_file();
     // A file that exists and keeps its bytes is not touched at all.
-    const bool changed = status.ok() && (!done.had_file || done.image->changed());
-    if (changed) status = write_image(*done.image, done.held);
+    const bool edited = status.ok() && (!done.had_file || done.image->edited());
+    const std::string bytes = edited ? done.image->bytes() : std::string();
+    const bool changed = edited && (!done.had_file || bytes != done.image->original());
+    if (changed) status = write_bytes(bytes, done.held);
     if (changed && status.ok() && file.sync(done.held) != 0)
         status = profile_failure(ProfileStep::sync);
     if (changed && status.ok()) {
