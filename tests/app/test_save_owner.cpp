@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 
 #include <string>
 
@@ -79,6 +82,24 @@ TEST_F(SaveOwner, GroupThatACopyCannotTakeIsKeptByWritingInPlace) {
     EXPECT_EQ(after.st_gid, 0u);
     EXPECT_EQ(after.st_mode & 07777, 0660u);
     EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{"SETUP.INI"});
+#endif
+}
+
+// Access lists and security labels live in extended attributes; a user one stands for them.
+TEST_F(SaveOwner, ExtendedAttributesGoWithTheCopy) {
+#ifdef __linux__
+    const char label[] = "kept";
+    if (setxattr(path_.c_str(), "user.kyvane", label, sizeof label, 0) != 0)
+        GTEST_SKIP() << "this file system takes no user attributes";
+    save();
+    EXPECT_EQ(setup_last_save_ok(), 1);
+    EXPECT_TRUE(saved());
+    char value[16] = "";
+    EXPECT_EQ(getxattr(path_.c_str(), "user.kyvane", value, sizeof value),
+              static_cast<ssize_t>(sizeof label));
+    EXPECT_STREQ(value, label);
+#else
+    GTEST_SKIP() << "extended attributes are copied on Linux";
 #endif
 }
 
