@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "profile/profile_status.h"
 #include "screen/types.h"
 
 struct Widget;
@@ -98,6 +99,12 @@ void setup_save_config(Widget *widget, void *user_data);
 
 // 1 when every write of the last save succeeded; 0 when one failed or no save has run yet.
 int setup_last_save_ok();
+
+// Why the last save failed: its failed step and the system's error code.
+ProfileStatus setup_last_save_status();
+
+// Forgets a save cut short (its nesting, its failures, its copy), for a test's fresh start.
+void setup_reset_save();
 
 // Points the profile file at path and lets it re-run the save; 0 when the path does not fit.
 int setup_use_settings_file(const char *path);

@@ -1,6 +1,6 @@
 #include <cctype>
+#include <charconv>
 #include <climits>
-#include <cstdio>
 
 #include "app/config.h"
 #include "app/config_keys.h"
@@ -27,9 +27,10 @@ int parse_int(const char *text) {
     return value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
+// The default's digits as "%d" gives them; formatting them costs more than reading the key.
 int read_int(const char *section, const char *key, int fallback) {
     char fallback_text[16];
-    std::snprintf(fallback_text, sizeof fallback_text, "%d", fallback);
+    *std::to_chars(fallback_text, fallback_text + sizeof fallback_text - 1, fallback).ptr = '\0';
     char value[20];
     profile_read_value(section, key, fallback_text, value, sizeof value);
     return parse_int(value);
@@ -37,7 +38,9 @@ int read_int(const char *section, const char *key, int fallback) {
 
 } // namespace
 
+// The file is read once, and every key is answered from what was read.
 void setup_load_config() {
+    profile_load_begin();
     SetupConfig &c = setup_config;
     for (const SetupKey &key : setup_keys()) {
         if (key.home) *key.home(c) = read_int(key.section, key.name, key.fallback);
@@ -47,4 +50,5 @@ void setup_load_config() {
             c.soundfont = c.soundfont_buffer;
         }
     }
+    profile_load_end();
 }

@@ -17,6 +17,7 @@ using enum SetupKeyId;
 int save_depth = 0;
 bool save_failed = false;
 int last_save_ok = 0;
+ProfileStatus last_save_status;
 
 void write_text(SetupKeyId id, const char *value) {
     const SetupKey &key = setup_key(id);
@@ -217,11 +218,26 @@ void setup_save_config(Widget *, void *) {
     save_joystick_keys(c);
     write_as_loaded(c, video_fullscreen, video_txt_fullscreen);
     --save_depth;
-    if (save_depth == 0) last_save_ok = profile_save_end(save_failed ? 0 : 1);
+    if (save_depth == 0) {
+        last_save_status = profile_save_end(save_failed ? 0 : 1);
+        last_save_ok = last_save_status.ok() ? 1 : 0;
+    }
 }
 
 int setup_last_save_ok() {
     return last_save_ok;
+}
+
+ProfileStatus setup_last_save_status() {
+    return last_save_status;
+}
+
+void setup_reset_save() {
+    save_depth = 0;
+    save_failed = false;
+    last_save_ok = 0;
+    last_save_status = {};
+    profile_reset();
 }
 
 int setup_use_settings_file(const char *path) {

@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,10 @@ bool answered_request(int argc, char *argv[]) {
 } // namespace
 
 int setup_main(int argc, char *argv[]) {
+#ifdef SIGXFSZ
+    // A file-size limit then fails the save's write with EFBIG instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     if (answered_request(argc, argv)) return 0;
     // Without a preference folder there is nowhere to keep the settings: end before any window.
     if (!setup_start_config()) return 0;

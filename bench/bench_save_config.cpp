@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -65,10 +66,11 @@ void choose_everything() {
 }
 
 std::FILE *no_copy(const char *, const char *) {
+    errno = EACCES;
     return nullptr;
 }
 
-// The system's layer with no room for a copy, so that the save writes in place as it used to.
+// The system's layer in a folder that refuses a copy, so that the save writes in place.
 const ProfileFileMethods in_place_methods = [] {
     ProfileFileMethods methods = profile_system_file_methods;
     methods.create = no_copy;

@@ -1,5 +1,6 @@
 // Reads and writes single values of the INI-style settings file in place. Every call opens the
-// file, does its work and closes it again; nothing is cached between calls.
+// file, does its work and closes it again; nothing is cached between calls, except within a
+// load (profile_load_begin) or a save (profile_save.h), which each work on one image of it.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +26,23 @@ int profile_read_value(const char *section, const char *key, const char *default
 // not fit, a file that can be neither opened nor created, or a failed write.
 int profile_write_value(const char *section, const char *key, const char *value);
 
+// Between these two, every read answers from the file as it was read once at the begin, by the
+// same rules; a file that cannot be read then gives every default. The configuration load
+// reads all its keys so. Loads do not nest.
+void profile_load_begin();
+void profile_load_end();
+
 // Run after a write has removed a key line that had no value, so that its owner can write the
 // key again. The module never depends on who that is.
 using ProfileRerun = void (*)();
 void profile_set_rerun(ProfileRerun rerun);
+
+// Forgets how deep the writer's re-runs are nested.
+void profile_reset_rerun();
+
+class ProfileImage;
+// The image that the calls work on instead of a file: the save's copy while a save runs on
+// one, else the file as the load read it; none when the calls work on files.
+ProfileImage *profile_image_in_use();
+// Whether the load found the file unreadable, so that every read gives its default.
+bool profile_load_found_nothing();

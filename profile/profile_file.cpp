@@ -1,10 +1,35 @@
 #include "profile/profile_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "profile/profile_file_system.h"
 
 namespace {
 
 // The C library's calls, the same on every system; its functions are not taken by address.
+// The C library reads until it has every byte asked for or meets the end, so a read that
+// met the end answers the next one without asking the system again; a seek starts anew.
+long stdio_read(std::FILE *file, void *bytes, std::size_t count) {
+    if (std::feof(file)) return 0;
+    errno = 0;
+    const std::size_t got = std::fread(bytes, 1, count, file);
+    if (got > 0) return static_cast<long>(got);
+    if (!std::ferror(file)) return 0;
+    std::clearerr(file);
+    if (errno == 0) errno = EIO;
+    return -1;
+}
+
+int stdio_seek(std::FILE *file, long offset, int origin) {
+    return std::fseek(file, offset, origin);
+}
+
+long stdio_tell(std::FILE *file) {
+    return std::ftell(file);
+}
+
 std::size_t stdio_write(std::FILE *file, const void *bytes, std::size_t count) {
     return std::fwrite(bytes, 1, count, file);
 }
@@ -23,6 +48,9 @@ const ProfileFileMethods *methods_in_use = &profile_system_file_methods;
 
 const ProfileFileMethods profile_system_file_methods = {
     .open = profile_system_open,
+    .read = stdio_read,
+    .seek = stdio_seek,
+    .tell = stdio_tell,
     .write = stdio_write,
     .flush = stdio_flush,
     .close = stdio_close,
@@ -35,13 +63,48 @@ const ProfileFileMethods profile_system_file_methods = {
     .sync_folder = profile_system_sync_folder,
     .remove = profile_system_remove,
     .remove_stale = profile_system_remove_stale,
+    .same_name = profile_system_same_name,
 };
+
 const ProfileFileMethods &profile_file() {
     return *methods_in_use;
 }
 
 void profile_set_file_methods(const ProfileFileMethods *methods) {
     methods_in_use = methods != nullptr ? methods : &profile_system_file_methods;
+}
+
+// A small file is read whole by the first read; for a bigger one the size is asked, so that the
+// rest goes straight into its place. A file that grows meanwhile is read to its new end.
+ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes) {
+    const ProfileFileMethods &layer = profile_file();
+    std::size_t room = 16384;
+    bytes.data = std::make_unique_for_overwrite<char[]>(room);
+    bytes.size = 0;
+    for (bool sized = false;;) {
+        if (bytes.size == room) {
+            std::size_t wanted = room * 2;
+            if (!sized) {
+                const long here = layer.tell(file);
+                if (here < 0) return profile_failure(ProfileStep::tell);
+                if (layer.seek(file, 0, SEEK_END) != 0) return profile_failure(ProfileStep::seek);
+                const long end = layer.tell(file);
+                if (end < 0) return profile_failure(ProfileStep::tell);
+                if (layer.seek(file, here, SEEK_SET) != 0)
+                    return profile_failure(ProfileStep::seek);
+                wanted = std::max(wanted, bytes.size + static_cast<std::size_t>(end - here) + 1);
+                sized = true;
+            }
+            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(wanted);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            room = wanted;
+        }
+        const long count = layer.read(file, bytes.data.get() + bytes.size, room - bytes.size);
+        if (count < 0) return profile_failure(ProfileStep::read);
+        if (count == 0) return {};
+        bytes.size += static_cast<std::size_t>(count);
+    }
 }
 
 int profile_file_exists(const char *path) {

@@ -1,16 +1,29 @@
 // The file layer under the reader, the writer and the save: one static table of operations, as
 // a virtual file system, so that a test can put a layer of its own in its place to inject
-// faults. Paths are UTF-8 on every system. Reads go straight to the C library on the FILE that
-// the table opened.
+// faults at any call. Paths are UTF-8 on every system. A test layer copies the system's table
+// and replaces the slots it aims at.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "profile/profile_status.h"
 
 struct ProfileFileMethods {
-    // Opens path as std::fopen does with mode; none, with errno set, on failure.
+    // Opens path as std::fopen does with mode ("rb", "r+b" or "w+b"), without ever blocking;
+    // none, with errno set, on failure. Anything but a regular file (a FIFO, a device, a
+    // socket, a folder) is refused with PROFILE_ERROR_NOT_REGULAR, directly or through a link.
     std::FILE *(*open)(const char *path, const char *mode);
+    // Reads up to count bytes at the file's position: the number read, 0 at the end of the
+    // file, -1 with errno set on an error. Fewer bytes than asked for are no end of the file.
+    long (*read)(std::FILE *file, void *bytes, std::size_t count);
+    // Sets the file's position as std::fseek does; 0 on success.
+    int (*seek)(std::FILE *file, long offset, int origin);
+    // The file's position, or -1 with errno set.
+    long (*tell)(std::FILE *file);
     // Writes count bytes at the file's position; the number of bytes written.
     std::size_t (*write)(std::FILE *file, const void *bytes, std::size_t count);
     // Hands the file's buffered bytes to the system; 0 on success.
@@ -23,21 +36,29 @@ struct ProfileFileMethods {
     int (*exists)(const char *path);
     // The file that writes to path reach: the final target of a symbolic link, else path.
     std::string (*resolve)(const char *path);
-    // Creates path, failing with EEXIST when anything is there, with the permission bits of the
-    // file like when that exists. Until it is closed the file is held: no other save takes it for
-    // stale.
+    // Creates path, failing with EEXIST when anything is there, with the permission bits, the
+    // owner, the group and (where it can take them) the extended attributes of the file like
+    // when that exists. Fails with EPERM when the owner or the group cannot be given, and with
+    // EMLINK when like has more than one name, which a copy would part. Until it is closed the
+    // file is held: no other save takes it for stale.
     std::FILE *(*create)(const char *path, const char *like);
     // Puts the file's bytes on the disk; 0 on success.
     int (*sync)(std::FILE *file);
-    // Puts the file from in the place of to in one step, replacing what was there, and closes
-    // held, the open file from; 0 on success.
+    // Puts the file from in the place of to, replacing what was there, and closes held, the
+    // open file from; 0 on success. Where another program holds to, a system may write the
+    // bytes of from into it instead and remove from; when it can do neither, errno is
+    // PROFILE_ERROR_IN_USE.
     int (*replace)(std::FILE *held, const char *from, const char *to);
     // Puts the folder entry of path on the disk; 0 on success.
     int (*sync_folder)(const char *path);
     // Removes the file; 0 on success.
     int (*remove)(const char *path);
-    // Removes the file unless a save holds it; 0 when it was removed.
+    // Removes the regular file unless a save holds it; never opens anything else and never
+    // follows a link. 0 when it was removed.
     int (*remove_stale)(const char *path);
+    // Whether two file names name the same file: the same bytes, or the same letters where
+    // the file system ignores case.
+    bool (*same_name)(const std::string &one, const std::string &other);
 };
 
 // The system's own layer.
@@ -49,3 +70,14 @@ void profile_set_file_methods(const ProfileFileMethods *methods);
 
 // The existence test of the layer in use.
 int profile_file_exists(const char *path);
+
+// Bytes read from a file, in a buffer that is not cleared before it is filled.
+struct ProfileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// Reads the file from its position to its end through the layer in use.
+ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes);

@@ -3,10 +3,15 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "profile/profile_file_system.h"
 
@@ -20,18 +25,96 @@ std::string folder_of(const std::string &path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+bool same_node(const struct stat &one, const struct stat &other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 // Whether path still names the file open as fd.
 bool still_named(int fd, const char *path) {
     struct stat open_file;
     struct stat named;
-    return fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 &&
-           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+    return fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 && same_node(open_file, named);
+}
+
+int close_keeping_errno(int fd) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+}
+
+// Extended attributes (access lists, security labels) go along where the copy may take them;
+// a file system or a label that refuses them leaves the copy without, as a copying tool does.
+void copy_attributes(int from, int to) {
+#ifdef __linux__
+    const ssize_t size = flistxattr(from, nullptr, 0);
+    if (size <= 0) return;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t listed = flistxattr(from, names.data(), names.size());
+    std::vector<char> value;
+    for (ssize_t at = 0; at < listed; at += static_cast<ssize_t>(std::strlen(&names[at])) + 1) {
+        const char *name = &names[at];
+        const ssize_t length = fgetxattr(from, name, nullptr, 0);
+        if (length < 0) continue;
+        value.resize(static_cast<std::size_t>(length));
+        if (fgetxattr(from, name, value.data(), value.size()) == length)
+            fsetxattr(to, name, value.data(), value.size(), 0);
+    }
+#else
+    static_cast<void>(from);
+    static_cast<void>(to);
+#endif
+}
+
+// Gives the new file fd the owner, group, permission bits and attributes of like.
+int take_on(int fd, const char *like) {
+    const int original = open(like, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (original < 0) return -1;
+    struct stat wanted;
+    struct stat made;
+    int result = fstat(original, &wanted) == 0 && fstat(fd, &made) == 0 ? 0 : -1;
+    if (result == 0 && wanted.st_nlink > 1) {
+        errno = EMLINK;
+        result = -1;
+    }
+    if (result == 0 && (wanted.st_uid != made.st_uid || wanted.st_gid != made.st_gid))
+        result = fchown(fd, wanted.st_uid, wanted.st_gid);
+    if (result == 0) result = fchmod(fd, wanted.st_mode & 07777);
+    if (result == 0) copy_attributes(original, fd);
+    if (result != 0) return close_keeping_errno(original);
+    close(original);
+    return 0;
+}
+
+int open_flags(const char *mode) {
+    if (mode[0] == 'w') return O_RDWR | O_CREAT | O_TRUNC;
+    return std::strchr(mode, '+') != nullptr ? O_RDWR : O_RDONLY;
 }
 
 } // namespace
 
+// A FIFO would block the open or the first read, and a device would read without end: the open
+// never waits, and anything but a regular file is closed again at once. On a regular file the
+// flag that keeps the open from waiting changes nothing, so it stays. The file layer reads and
+// writes whole blocks, so the C library's own buffer would only copy them once more.
 std::FILE *profile_system_open(const char *path, const char *mode) {
-    return std::fopen(path, mode);
+    const int fd = open(path, open_flags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EISDIR || errno == ENXIO) errno = PROFILE_ERROR_NOT_REGULAR;
+        return nullptr;
+    }
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (!S_ISREG(status.st_mode)) errno = PROFILE_ERROR_NOT_REGULAR;
+        close_keeping_errno(fd);
+        return nullptr;
+    }
+    std::FILE *file = fdopen(fd, mode);
+    if (file == nullptr)
+        close_keeping_errno(fd);
+    else
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    return file;
 }
 
 int profile_system_resize(const char *path, std::uintmax_t size) {
@@ -58,13 +141,12 @@ std::string profile_system_resolve(const char *path) {
 }
 
 std::FILE *profile_system_create(const char *path, const char *like) {
-    struct stat original;
-    const bool has_like = like != nullptr && stat(like, &original) == 0;
+    const bool has_like = like != nullptr && access(like, F_OK) == 0;
     const int fd = open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, has_like ? 0600 : 0666);
     if (fd < 0) return nullptr;
     // The lock goes with this open file alone, so the writer's own opens and closes keep it.
     std::FILE *file = nullptr;
-    if (!has_like || fchmod(fd, original.st_mode & 07777) == 0) {
+    if (!has_like || take_on(fd, like) == 0) {
         // Another save's clean-up may take the new file for stale in the instant before the
         // lock, and remove it; the name is then lost to it, and another one is tried.
         if (flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path))
@@ -88,7 +170,10 @@ int profile_system_sync(std::FILE *file) {
 // The lock is kept until the copy has its new name, so no other save ever removes it.
 int profile_system_replace(std::FILE *held, const char *from, const char *to) {
     const int result = std::rename(from, to);
+    const int error = errno;
+    // The bytes are on the disk already; closing can lose nothing.
     std::fclose(held);
+    errno = error;
     return result;
 }
 
@@ -107,10 +192,19 @@ int profile_system_remove(const char *path) {
 
 // A save that is still running holds the lock on its copy; a killed one held it no longer.
 int profile_system_remove_stale(const char *path) {
-    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat named;
+    if (lstat(path, &named) != 0 || !S_ISREG(named.st_mode)) return -1;
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
-    const int result =
-        flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path) ? unlink(path) : -1;
+    struct stat opened;
+    const int result = fstat(fd, &opened) == 0 && same_node(opened, named) &&
+                               flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path)
+                           ? unlink(path)
+                           : -1;
     close(fd);
     return result;
+}
+
+bool profile_system_same_name(const std::string &one, const std::string &other) {
+    return one == other;
 }

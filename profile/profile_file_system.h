@@ -18,3 +18,4 @@ int profile_system_replace(std::FILE *held, const char *from, const char *to);
 int profile_system_sync_folder(const char *path);
 int profile_system_remove(const char *path);
 int profile_system_remove_stale(const char *path);
+bool profile_system_same_name(const std::string &one, const std::string &other);

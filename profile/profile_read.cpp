@@ -1,7 +1,10 @@
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "profile/profile.h"
 #include "profile/profile_file.h"
+#include "profile/profile_image.h"
 #include "profile/profile_lines.h"
 #include "profile/profile_save.h"
 
@@ -27,21 +30,60 @@ void copy_value(std::string_view value, char *buffer, std::size_t size) {
 bool find_key(ProfileReader &reader, std::string_view key, char *buffer, std::size_t size) {
     ProfileLine line;
     while (profile_next_line(reader, line) && line.text[0] != '[') {
-        const std::string_view token = profile_first_token(line.text);
+        const std::string_view text = line.text;
+        const std::string_view token = profile_first_token(text);
         if (!token.empty() && token == key) {
-            copy_value(profile_rest_value(token), buffer, size);
+            copy_value(profile_rest_value(text, token), buffer, size);
             return true;
         }
     }
     return false;
 }
 
+// The file as the load read it; none while no load runs, or when the file could not be read.
+bool loading = false;
+std::unique_ptr<ProfileImage> load_image;
+
 } // namespace
+
+void profile_load_begin() {
+    loading = true;
+    load_image.reset();
+    std::FILE *file = profile_file().open(profile_path, "rb");
+    if (file == nullptr) return;
+    ProfileBytes bytes;
+    const bool read = profile_read_whole(file, bytes).ok();
+    // The bytes are read; a close that fails after reading loses none of them.
+    profile_file().close(file);
+    if (read) load_image = std::make_unique<ProfileImage>(std::move(bytes));
+}
+
+void profile_load_end() {
+    loading = false;
+    load_image.reset();
+}
+
+ProfileImage *profile_image_in_use() {
+    if (ProfileImage *image = profile_save_image()) return image;
+    return load_image.get();
+}
+
+bool profile_load_found_nothing() {
+    return loading && load_image == nullptr;
+}
 
 int profile_read_value(const char *section, const char *key, const char *default_value,
                        char *buffer, std::size_t size) {
-    if (section != nullptr && key != nullptr) {
-        if (std::FILE *file = profile_file().open(profile_working_path(), "rb")) {
+    if (section != nullptr && key != nullptr && profile_image_in_use() != nullptr) {
+        std::string_view value;
+        if (profile_image_in_use()->read(section, key, value)) {
+            copy_value(value, buffer, size);
+            return 1;
+        }
+    } else if (section != nullptr && key != nullptr && !profile_load_found_nothing()) {
+        // A save that failed at its start reads the file that it left as it was.
+        const char *path = profile_working_path();
+        if (std::FILE *file = profile_file().open(path != nullptr ? path : profile_path, "rb")) {
             ProfileReader reader{file};
             ProfileLine header;
             const bool found = profile_find_section(reader, section, header) &&

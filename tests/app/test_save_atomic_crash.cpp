@@ -19,30 +19,6 @@ namespace fs = std::filesystem;
 
 using Names = std::set<std::string>;
 
-// A key without value, so that the save re-runs, and notes between the sections, so that the
-// growing writes move many blocks.
-std::string old_file() {
-    std::string file = setup_first_run_file;
-    file.replace(file.find("sys_midi=0"), 10, "sys_midi=");
-    std::string notes = "\r\n[Notes]\r\n";
-    for (int i = 0; i < 40; ++i)
-        notes += "line" + std::to_string(i) + "=some words the game does not read\r\n";
-    file.insert(file.find("\r\n[Music]"), notes);
-    return file;
-}
-
-void choose(int music_card, int haptic) {
-    SetupConfig &c = setup_config;
-    c.music_card = music_card;
-    c.haptic = haptic;
-    c.sound_fx_card = 5;
-    c.sound_fx_port = 220;
-    c.sound_fx_irq = 5;
-    c.sound_fx_dma = 1;
-    c.sound_fx_channels = 8;
-    c.alsa_output_client = 129;
-}
-
 #ifndef _WIN32
 // Runs body in a child process; its exit status, or the number of the signal that ended it
 // plus 1000.
@@ -69,17 +45,17 @@ class SaveCrash : public ConfigFile {
   protected:
     void SetUp() override {
         ConfigFile::SetUp();
-        load(old_file());
+        load(save_test_file());
     }
     // The file that a whole save with this choice gives, and how many changing calls it makes.
     std::string result_of(int music_card, int haptic, int *calls = nullptr) {
         const FaultLayer layer;
-        choose(music_card, haptic);
+        save_test_choose(music_card, haptic);
         save();
         EXPECT_EQ(setup_last_save_ok(), 1);
         if (calls != nullptr) *calls = fault_plan.calls;
         const std::string result = bytes();
-        write_bytes(path_, old_file());
+        write_bytes(path_, save_test_file());
         return result;
     }
     static int save_with(const FaultPlan &plan) {
@@ -93,10 +69,11 @@ TEST_F(SaveCrash, EveryKilledSaveLeavesTheOldOrTheNewFile) {
     SKIP_WITHOUT_POSIX();
 #ifndef _WIN32
     int calls = 0;
-    const std::string old = old_file();
+    const std::string old = save_test_file();
     const std::string saved = result_of(3, 0, &calls);
     ASSERT_NE(saved, old);
-    ASSERT_GT(calls, 50);
+    // At least the copy, its bytes, their flush to the disk and the rename.
+    ASSERT_GE(calls, 4);
     bool renamed = false;
     for (int k = 1; k <= calls; ++k) {
         SCOPED_TRACE("killed at call " + std::to_string(k) + " of " + std::to_string(calls));
@@ -130,7 +107,7 @@ TEST_F(SaveCrash, TwoSavesAtOnceNeverMixTheirFiles) {
     ASSERT_NE(first, second);
     for (const int pause_at : {1, 2, calls / 2, replace_call - 1, replace_call, replace_call + 1}) {
         SCOPED_TRACE("first save waits at call " + std::to_string(pause_at));
-        write_bytes(path_, old_file());
+        write_bytes(path_, save_test_file());
         int report[2];
         int resume[2];
         ASSERT_EQ(pipe(report), 0);
@@ -140,14 +117,14 @@ TEST_F(SaveCrash, TwoSavesAtOnceNeverMixTheirFiles) {
         plan.report_fd = report[1];
         plan.resume_fd = resume[0];
         pid_t waiting = 0;
-        choose(3, 0);
+        save_test_choose(3, 0);
         run_child([&] { return save_with(plan); }, &waiting);
         // With the child's ends closed here, a child that never waits shows as the end of input.
         close(report[1]);
         close(resume[0]);
         char byte = 0;
         ASSERT_EQ(read(report[0], &byte, 1), 1);
-        choose(4, 1);
+        save_test_choose(4, 1);
         save();
         EXPECT_EQ(setup_last_save_ok(), 1);
         ASSERT_EQ(write(resume[1], &byte, 1), 1);
@@ -169,7 +146,7 @@ TEST_F(SaveCrash, SavesRunningSideBySideLeaveOneWholeResult) {
     const std::string second = result_of(4, 1);
     const auto saver = [](int music_card, int haptic) {
         return [=] {
-            choose(music_card, haptic);
+            save_test_choose(music_card, haptic);
             int failed = 0;
             for (int i = 0; i < 50; ++i) {
                 save();

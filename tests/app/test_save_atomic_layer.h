@@ -1,8 +1,9 @@
 // A file layer for the save tests that wraps the system's: it counts every call that changes a
 // file or a folder, and at a chosen call kills the process or pauses it; it can also let every
-// rename fail.
+// rename fail. Also the starting file and the choices that the save tests share.
 #pragma once
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include <unistd.h>
 #endif
 
+#include "app/config.h"
 #include "profile/profile_file.h"
+#include "tests/app/test_config_fixture.h"
 
 struct FaultPlan {
     // Changing calls made so far, counted from 1.
@@ -82,6 +85,7 @@ inline int sync(std::FILE *file) {
 inline int replace(std::FILE *held, const char *from, const char *to) {
     if (fault_plan.fail_replace) {
         std::fclose(held);
+        errno = EIO;
         return -1;
     }
     step();
@@ -106,21 +110,19 @@ inline int remove_stale(const char *path) {
 
 } // namespace fault_layer
 
-inline const ProfileFileMethods fault_file_methods = {
-    .open = profile_system_file_methods.open,
-    .write = fault_layer::write,
-    .flush = fault_layer::flush,
-    .close = profile_system_file_methods.close,
-    .resize = fault_layer::resize,
-    .exists = profile_system_file_methods.exists,
-    .resolve = profile_system_file_methods.resolve,
-    .create = fault_layer::create,
-    .sync = fault_layer::sync,
-    .replace = fault_layer::replace,
-    .sync_folder = fault_layer::sync_folder,
-    .remove = fault_layer::remove,
-    .remove_stale = fault_layer::remove_stale,
-};
+inline const ProfileFileMethods fault_file_methods = [] {
+    ProfileFileMethods methods = profile_system_file_methods;
+    methods.write = fault_layer::write;
+    methods.flush = fault_layer::flush;
+    methods.resize = fault_layer::resize;
+    methods.create = fault_layer::create;
+    methods.sync = fault_layer::sync;
+    methods.replace = fault_layer::replace;
+    methods.sync_folder = fault_layer::sync_folder;
+    methods.remove = fault_layer::remove;
+    methods.remove_stale = fault_layer::remove_stale;
+    return methods;
+}();
 
 // Puts the fault layer in place with a new plan; the destructor gives back the system's layer.
 class FaultLayer {
@@ -142,4 +144,28 @@ inline std::set<std::string> names_in(const std::filesystem::path &folder) {
          it.increment(error))
         names.insert(it->path().filename().string());
     return names;
+}
+
+// A key without value, so that the save re-runs, and notes between the sections, so that the
+// growing writes move many blocks.
+inline std::string save_test_file(int notes_lines = 40) {
+    std::string file = setup_first_run_file;
+    file.replace(file.find("sys_midi=0"), 10, "sys_midi=");
+    std::string notes = "\r\n[Notes]\r\n";
+    for (int i = 0; i < notes_lines; ++i)
+        notes += "line" + std::to_string(i) + "=some words the game does not read\r\n";
+    file.insert(file.find("\r\n[Music]"), notes);
+    return file;
+}
+
+inline void save_test_choose(int music_card, int haptic) {
+    SetupConfig &c = setup_config;
+    c.music_card = music_card;
+    c.haptic = haptic;
+    c.sound_fx_card = 5;
+    c.sound_fx_port = 220;
+    c.sound_fx_irq = 5;
+    c.sound_fx_dma = 1;
+    c.sound_fx_channels = 8;
+    c.alsa_output_client = 129;
 }

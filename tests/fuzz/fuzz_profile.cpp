@@ -1,6 +1,7 @@
 // Reads and writes on arbitrary file bytes. The first three bytes choose the section, the key
-// and the value of the write; the rest is the file. A write that went through without a re-run
-// must read back, and must change nothing when repeated.
+// and the value of the write; the rest is the file. The write gives the same on the file and on
+// a save's image; one that went through without a re-run must read back, and must change
+// nothing when repeated.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "profile/profile.h"
+#include "profile/profile_save.h"
 #include "tests/profile/temp_folder.h"
 
 namespace {
@@ -40,6 +42,13 @@ void remove_folder() {
     rmdir(folder);
 }
 
+void write_file(const std::uint8_t *bytes, std::size_t size) {
+    if (std::FILE *file = std::fopen(profile_path, "wb")) {
+        std::fwrite(bytes, 1, size, file);
+        std::fclose(file);
+    }
+}
+
 bool prepare() {
     if (mkdtemp(folder) == nullptr) return false;
     std::atexit(remove_folder);
@@ -56,10 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *section = sections[data[0] % count(sections)];
     const char *key = keys[data[1] % count(keys)];
     const std::string &value = values[data[2] % count(values)];
-    if (std::FILE *file = std::fopen(profile_path, "wb")) {
-        std::fwrite(data + 3, 1, size - 3, file);
-        std::fclose(file);
-    }
+    write_file(data + 3, size - 3);
 
     char buffer[128];
     const std::size_t size_read = 1 + data[2] % sizeof buffer;
@@ -70,6 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     reran = false;
     const int result = profile_write_value(section, key, value.c_str());
+    const bool by_call_reran = reran;
+    const std::string by_call = read_bytes(profile_path);
+
+    // The same write on a save's image in memory gives the same result, re-runs and bytes.
+    write_file(data + 3, size - 3);
+    reran = false;
+    if (profile_save_start() != 1) abort();
+    const int on_image = profile_write_value(section, key, value.c_str());
+    if (profile_save_end(on_image).ok() != (on_image == 1) || on_image != result ||
+        reran != by_call_reran || read_bytes(profile_path) != by_call)
+        abort();
+
     if (result != 1 || reran || value.empty()) return 0;
     const int found = profile_read_value(section, key, nullptr, buffer, sizeof buffer);
     if (found != 1 || value != buffer) abort();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "profile/profile.h"
+#include "profile/profile_save.h"
 #include "tests/profile/temp_folder.h"
 
 struct ReadResult {
@@ -16,13 +17,17 @@ struct ReadResult {
 class ProfileFile : public testing::Test {
   protected:
     void SetUp() override {
+        profile_reset();
         ASSERT_FALSE(folder_.path().empty());
         path_ = folder_.file("SETUP.INI");
         ASSERT_EQ(profile_set_path(path_.c_str()), 1);
         reruns_ = 0;
         profile_set_rerun(count_rerun);
     }
-    void TearDown() override { profile_set_rerun(nullptr); }
+    void TearDown() override {
+        profile_reset();
+        profile_set_rerun(nullptr);
+    }
 
     void given(const std::string &bytes) { write_bytes(path_, bytes); }
     std::string bytes() const { return read_bytes(path_); }

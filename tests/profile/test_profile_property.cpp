@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "tests/profile/profile_fixture.h"
+#include "tests/profile/profile_generator.h"
 
 namespace {
-
-const char *const sections[] = {"Setup", "Music", "Video", "X y"};
-const char *const keys[] = {"Detail", "Control", "a", "MoveUp", ";c"};
 
 // A line piece as the reader takes it: up to 127 bytes, or up to and including a LF.
 struct Piece {
@@ -77,72 +75,6 @@ SectionPlace find_section(const std::string &file, const std::string &section,
     return place;
 }
 
-class Generator {
-  public:
-    explicit Generator(unsigned seed) : random_(seed) {}
-
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-    std::string word(int longest, const char *alphabet = "abz019 .=") {
-        std::string out;
-        const int length = below(longest + 1);
-        for (int i = 0; i < length; ++i)
-            out += alphabet[below(static_cast<int>(std::strlen(alphabet)))];
-        return out;
-    }
-
-    std::string line_end() {
-        switch (below(6)) {
-        case 0:
-            return "\n";
-        case 1:
-            return "\r";
-        default:
-            return "\r\n";
-        }
-    }
-
-    std::string line() {
-        switch (below(12)) {
-        case 0:
-            return "";
-        case 1:
-            return "===";
-        case 2:
-            return std::string("[") + sections[below(4)] + "]";
-        case 3:
-            return std::string("[") + sections[below(4)];
-        case 4:
-            return std::string(120 + below(20), 'L') + word(8);
-        case 5:
-            return std::string(keys[below(5)]) + (below(2) ? "=" : "");
-        case 6:
-            return std::string(1, '\0') + word(4);
-        case 7:
-            return "\xEF\xBB\xBF" + word(4);
-        default:
-            return std::string(keys[below(5)]) + "=" + word(10);
-        }
-    }
-
-    std::string file() {
-        std::string out;
-        const int lines = below(30);
-        for (int i = 0; i < lines; ++i)
-            out += line() + (i + 1 == lines && below(3) == 0 ? "" : line_end());
-        return out;
-    }
-
-    std::string value() {
-        if (below(8) == 0) return "";
-        // Some values are too long to be written.
-        return below(20) == 0 ? std::string(125, 'v') : "v" + word(12);
-    }
-
-  private:
-    std::mt19937 random_;
-};
-
 class ProfileProperty : public ProfileFile {
   protected:
     void check_write(const std::string &section, const std::string &key, const std::string &value) {
@@ -188,7 +120,7 @@ TEST_F(ProfileProperty, WritesChangeOnlyTheirSectionAndReadBack) {
     for (int round = 0; round < 400 && !HasFailure(); ++round) {
         given(generate.file());
         for (int write = 0; write < 8 && !HasFailure(); ++write)
-            check_write(sections[generate.below(4)], keys[generate.below(5)], generate.value());
+            check_write(generate.section(), generate.key(), generate.value());
     }
 }
 

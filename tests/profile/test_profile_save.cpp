@@ -26,7 +26,7 @@ TEST_F(ProfileFile, FileStaysTheOldOneUntilTheSaveEnds) {
     EXPECT_EQ(profile_write_value("A", "y", ""), 1);
     EXPECT_EQ(read("A", "x").value, "100");
     EXPECT_EQ(bytes(), settings);
-    EXPECT_EQ(profile_save_end(1), 1);
+    EXPECT_TRUE(profile_save_end(1).ok());
     EXPECT_EQ(bytes(), "[A]\r\nx=100\r\n");
     EXPECT_EQ(entries_in(folder_.path()), 1u);
 }
@@ -35,7 +35,7 @@ TEST_F(ProfileFile, FailedSaveLeavesTheOldFileAndNoCopy) {
     given(settings);
     ASSERT_EQ(profile_save_start(), 1);
     EXPECT_EQ(profile_write_value("A", "x", "100"), 1);
-    EXPECT_EQ(profile_save_end(0), 0);
+    EXPECT_FALSE(profile_save_end(0).ok());
     EXPECT_EQ(bytes(), settings);
     EXPECT_EQ(read("A", "x").value, "1");
     EXPECT_EQ(entries_in(folder_.path()), 1u);
@@ -45,7 +45,7 @@ TEST_F(ProfileFile, SaveWithoutAFileCreatesItAtTheEnd) {
     ASSERT_EQ(profile_save_start(), 1);
     EXPECT_EQ(profile_write_value("Setup", "Detail", "1"), 1);
     EXPECT_FALSE(fs::exists(path_));
-    EXPECT_EQ(profile_save_end(1), 1);
+    EXPECT_TRUE(profile_save_end(1).ok());
     EXPECT_EQ(bytes(), "\r\n[Setup]\r\nDetail=1\r\n");
 }
 

@@ -33,6 +33,7 @@ class AppStateFixture : public testing::Test {
 
     static void reset() {
         reset_desktop();
+        setup_reset_save();
         profile_set_rerun(nullptr);
         setup_config = SetupConfig{};
     }

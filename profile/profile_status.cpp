@@ -1,0 +1,28 @@
+#include "profile/profile_status.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+std::string file_name(const char *path) {
+    const std::string text = path;
+    const std::size_t slash = text.find_last_of("/\\");
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+} // namespace
+
+ProfileStatus profile_failure(ProfileStep step) {
+    // A call that failed without a code of its own (a short read) is an input/output error.
+    return {step, errno != 0 ? errno : EIO};
+}
+
+std::string profile_status_text(const ProfileStatus &status, const char *path) {
+    if (status.error == PROFILE_ERROR_NOT_REGULAR)
+        return file_name(path) + " is not a regular file";
+    if (status.error == PROFILE_ERROR_IN_USE)
+        return file_name(path) + " is open in another program";
+    if (status.step == ProfileStep::refused) return "A setting does not fit in a line of the file";
+    return std::strerror(status.error);
+}

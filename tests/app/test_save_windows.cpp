@@ -1,0 +1,134 @@
+// Saves on Windows while another program holds SETUP.INI open with each share mode: the file
+// is the new one, or the old one with a box that names the other program as the cause. And a
+// copy left in another letter case is found as stale on a file system that ignores case.
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <ostream>
+#include <string>
+
+#include "tests/app/test_config_fixture.h"
+#include "tests/app/test_save_atomic_layer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsSave : public ConfigFile {
+  protected:
+    void SetUp() override {
+        ConfigFile::SetUp();
+        load(setup_first_run_file);
+        setup_config.haptic = 0;
+    }
+    bool saved() const { return bytes().find("Haptic=0\r\n") != std::string::npos; }
+};
+
+// A copy that a first run left under the upper-case name, found when the file is setup.ini.
+TEST_F(WindowsSave, StaleCopyInAnotherLetterCaseIsRemovedWhereCaseIsIgnored) {
+    const std::string stale = folder_.file(".setup.ini.0123456789abcdef.kyvane");
+    write_bytes(stale, "left by a killed save");
+    save();
+    EXPECT_EQ(setup_last_save_ok(), 1);
+#ifdef _WIN32
+    EXPECT_FALSE(fs::exists(stale));
+#else
+    EXPECT_TRUE(fs::exists(stale)) << "a name in another case is another file here";
+#endif
+}
+
+#ifdef _WIN32
+struct ShareMode {
+    const char *what;
+    DWORD share;
+    // Whether the save must reach the file, rather than fail with the cause: it must read the
+    // file and write it.
+    bool writable;
+};
+
+std::ostream &operator<<(std::ostream &out, const ShareMode &mode) {
+    return out << mode.what;
+}
+
+const ShareMode share_modes[] = {
+    {"no sharing", 0, false},
+    {"read sharing", FILE_SHARE_READ, false},
+    {"write sharing", FILE_SHARE_WRITE, false},
+    {"read and write sharing", FILE_SHARE_READ | FILE_SHARE_WRITE, true},
+    {"delete sharing", FILE_SHARE_DELETE, false},
+    {"all sharing", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+};
+
+std::string helper_path() {
+    char own[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, own, MAX_PATH);
+    return (fs::path(std::string(own, length)).parent_path() / "hold_file.exe").string();
+}
+
+// Another program with the file open until the holder ends.
+class OtherProgram {
+  public:
+    OtherProgram(const std::string &file, DWORD share, const fs::path &folder)
+        : ready_((folder / "ready").string()), release_((folder / "release").string()) {
+        std::string command = "\"" + helper_path() + "\" \"" + file + "\" " +
+                              std::to_string(share) + " \"" + ready_ + "\" \"" + release_ + "\"";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &process_);
+        for (int wait = 0; started_ && wait < 1000 && !fs::exists(ready_); ++wait)
+            Sleep(10);
+    }
+    ~OtherProgram() {
+        write_bytes(release_, "");
+        if (started_) {
+            WaitForSingleObject(process_.hProcess, 30000);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+        std::error_code ignored;
+        fs::remove(ready_, ignored);
+        fs::remove(release_, ignored);
+    }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    bool holds() const { return started_ && fs::exists(ready_); }
+
+  private:
+    std::string ready_;
+    std::string release_;
+    PROCESS_INFORMATION process_ = {};
+    bool started_ = false;
+};
+
+class WindowsShareMode : public WindowsSave, public testing::WithParamInterface<ShareMode> {};
+
+TEST_P(WindowsShareMode, SaveReachesTheFileOrNamesTheOtherProgram) {
+    const ShareMode &mode = GetParam();
+    TempFolder signals;
+    {
+        const OtherProgram other(path_, mode.share, signals.path());
+        ASSERT_TRUE(other.holds());
+        save();
+    }
+    const ProfileStatus status = setup_last_save_status();
+    if (mode.writable) {
+        EXPECT_EQ(setup_last_save_ok(), 1) << profile_status_text(status, path_.c_str());
+        EXPECT_TRUE(saved());
+    } else {
+        EXPECT_EQ(setup_last_save_ok(), 0);
+        EXPECT_EQ(bytes(), setup_first_run_file);
+        EXPECT_EQ(profile_status_text(status, path_.c_str()),
+                  "SETUP.INI is open in another program");
+    }
+    EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{"SETUP.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WindowsShareMode, testing::ValuesIn(share_modes));
+#endif
+
+} // namespace

@@ -1,0 +1,23 @@
+// Holds a file open as another program would (an editor, a virus scanner, the game), with the
+// share mode given, until a second file appears or half a minute has passed.
+// Usage: hold_file PATH SHARE_MODE READY_FILE RELEASE_FILE
+#include <windows.h>
+
+#include <cstdlib>
+
+int main(int argc, char **argv) {
+    if (argc != 5) return 2;
+    const DWORD share = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10));
+    HANDLE file = CreateFileA(argv[1], GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 3;
+    HANDLE ready =
+        CreateFileA(argv[3], GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (ready == INVALID_HANDLE_VALUE) return 4;
+    CloseHandle(ready);
+    for (int wait = 0; wait < 3000 && GetFileAttributesA(argv[4]) == INVALID_FILE_ATTRIBUTES;
+         ++wait)
+        Sleep(10);
+    CloseHandle(file);
+    return 0;
+}
