@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The README's commands, with their set-up.
 #   make run      builds and starts the utility
 #   make test     builds everything with tests and runs them all: plain, under sanitizers,
@@ -46,6 +49,7 @@ run: build
 	./build/kyvane-setup
 
 test: deps-test
+	bash tools/copyright-notice.sh --check
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_TEST) $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The capture widgets of the layout windows: each shows one binding and, when chosen, opens a
 // box that takes the next key or button as the new binding. The three kinds share one base
 // for their size, drawing and clearing rules; a kind adds its names and its capture.

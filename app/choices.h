@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The choices of each kind that the menus offer: the control types and the sound devices of
 // both chains, with their codes, menu entries, panel names and help texts, the window that an
 // entry opens next, and for a device the card settings that the save writes. The menus, the

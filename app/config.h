@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The configuration model: every SETUP.INI value the utility holds while it runs, in one
 // instance that every menu reaches directly.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Every SETUP.INI key, declared once: its section, its name, its default, and where the load
 // puts its value in SetupConfig. The load reads the keys in this order; the save keeps its own
 // order of steps, which decides where new keys land, and takes names and defaults from here.

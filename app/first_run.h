@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The first-run route: the windows that a user without SETUP.INI is led through, one stage
 // after another, and where each way out of a stage leads. The menus name their stage; this
 // route alone says what follows it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The keyboard's capture input, and the scan codes as which the game stores keys.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // What the three layout windows share: their rows of a label and a capture input, the clearing
 // of duplicate bindings, and their actions.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The configuration panel, the main menu, and the setters that store a choice and show it in
 // the panel. All have the signal-handler form (widget, user data).
 #pragma once

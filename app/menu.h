@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The small menu layer that every window of the utility is built from: named colour sets and
 // placements, padded texts, the standard Accept and Abort actions, the error box, and the one
 // builder of every menu.

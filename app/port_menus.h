@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The I/O and MIDI port windows that the music and the sound FX chains share. A port is held
 // as its three hexadecimal digits read as a decimal number.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Finding SETUP.INI in the game's preference folder, and the entry's start before the screen.
 #pragma once
 

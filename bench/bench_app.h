@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The utility's real entry and main loop under a benchmark: a preference folder of its own with
 // a settings file, and a callback after every wait of the loop that feeds it keys.
 #pragma once

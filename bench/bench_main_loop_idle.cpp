@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The main loop left alone for five seconds: how often it wakes and how much CPU it burns.
 // The quit request that ends each run is posted from an SDL timer, so no input arrives before.
 #include "SDL.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Resident-size growth over a long session in the real main loop: 2,000 menu choices, each of
 // which rebuilds the panel, and 10,000 presented frames of moving through the main menu. The
 // floor presents as many frames of the same size with nothing drawn. Each runs in a process of

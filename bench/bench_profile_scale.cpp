@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The save and the load at 1 KB, 1 MB and 10 MB, each timed against its floor in the same run,
 // the floor's steps interleaved with the measured ones: for the save, the final bytes written
 // once, put on the disk and renamed over a file; for the load, one read of the whole file. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // One whole save on a realistic SETUP.INI of 40 keys and on one of 10 MB, every key changed:
 // the old save in place, the new save through a copy and a rename, and the bare cost of the new
 // step alone, the final file written once, put on the disk and renamed over the old one.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // One full screen update of mixed glyphs, against a floor that presents a picture of the same
 // size through one kept streaming texture (upload, clear, copy, present) without drawing a cell.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Size, layout and drawing of a window-sized table, against one full presentation of the
 // screen in the same run.
 //

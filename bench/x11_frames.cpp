@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The cost of frames in the real main loop under a real window system, each against a floor
 // that presents pictures of the same size with nothing drawn, in the same run:
 // - blink: CPU per second while the SoundFont field's cursor blinks, against a floor that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The frame benchmarks under the x11 video driver, in an Xvfb of their own: a blinking cursor
 # and frames in the main loop, each against its floor, and the long session's memory.
 # Usage: bench/x11_frames.sh BUILD_DIR

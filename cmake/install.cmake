@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Installation and the release packages. On Linux a desktop program under the GNUInstallDirs
 # paths, packed as a tarball and a Debian package; on Windows a folder with the .exe and a
 # README for Windows users, packed as a zip and an NSIS installer.

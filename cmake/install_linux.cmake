@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The Linux install tree: the program, its desktop entry, icons, metainfo and man page, and the
 # documentation folder that a Debian package needs (copyright, changelog.gz).
 set(CMAKE_INSTALL_DOCDIR share/doc/kyvane-setup CACHE PATH "Documentation folder")

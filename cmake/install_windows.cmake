@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The Windows program's resources (icon, version, manifest) and its packages: a zip to unpack
 # anywhere and a 64-bit NSIS installer into Program Files with a Start-menu entry.
 enable_language(RC)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Cross build for 64-bit Windows with Debian's mingw-w64 compilers.
 # The posix thread model gives the whole C++ library (threads, mutexes); -static then puts
 # libstdc++, libgcc and winpthread into the .exe, so no DLL has to lie beside it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Reads and writes single values of the INI-style settings file in place. Every call opens the
 // file, does its work and closes it again; nothing is cached between calls, except within a
 // load (profile_load_begin) or a save (profile_save.h), which each work on one image of it.

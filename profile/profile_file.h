@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The file layer under the reader, the writer and the save: one static table of operations, as
 // a virtual file system, so that a test can put a layer of its own in its place to inject
 // faults at any call. Paths are UTF-8 on every system. A test layer copies the system's table

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The system's own file calls behind the default table of profile_file.h, one set for each
 // system (profile_file_posix.cpp, profile_file_win.cpp); each does what its slot says there.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The file layer on Windows. The paths are UTF-8, which the narrow C file functions would read
 // in the ANSI code page, so every path goes to the wide (UTF-16) calls.
 #include <windows.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The settings file held in memory: its bytes cut into the line pieces and the sections that the
 // reader and the writer see, with an index of each section's key lines, so that a read or a
 // write finds its line without going through the file from its start. Reads and writes give

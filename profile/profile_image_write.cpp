@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The writer on the image: the same stretch and the same new text as the writer on the file,
 // found through the index instead of a pass over the file.
 #include <cerrno>

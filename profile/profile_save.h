@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A save of many writes that reaches the file all at once. Between the start and the end every
 // call works on an image in memory of a copy beside the file; the end writes the image into
 // the copy once and puts the copy in the file's place in one rename, so that a save cut short

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // What a failed call of the settings file did last: the step that failed and the system's error
 // code, so that the user can be told the cause.
 #pragma once

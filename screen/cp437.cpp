@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Code page 437 in its graphic reading, where the control codes show their symbols.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Clipped text drawers and the shadow.
 #include "screen/draw.h"
 #include "screen/render.h"

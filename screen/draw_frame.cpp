@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Frames, boxes and separator rows built from the box-drawing glyphs.
 #include "screen/draw.h"
 #include "screen/render.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Translation of the SDL event queue into KeyCodes, key names, the pointer cell and the wait.
 #pragma once
 

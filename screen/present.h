@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The presentation of the surface in the window, for the screen's own update and shutdown.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The screen buffer, the fonts and the presentation of the buffer in the SDL window.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // SDL objects behind the text screen, for the few callers that must see them (tests, capture).
 #pragma once
 

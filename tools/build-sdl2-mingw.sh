@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Builds SDL2 once as a static mingw-w64 library from Debian's own libsdl2 source package.
 # Usage: tools/build-sdl2-mingw.sh BUILD_FOLDER TOOLCHAIN_FILE [SDL_SOURCE_FOLDER]
 # The result, BUILD_FOLDER/sdl2/install, is kept: a later run finds it and does nothing.

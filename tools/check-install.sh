@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Installs a Linux build into a temporary prefix and checks what a desktop and a distribution
 # need of it: the program, a valid desktop entry and AppStream metainfo, the icons at every
 # size, the man page and the documentation folder. The paths are the build's GNUInstallDirs

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 """Generates the glyph data of the text screen's three built-in fonts.
 
 Reads Debian's VGA-shaped console font (console-data) and X11's misc-fixed 4x6

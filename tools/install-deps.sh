@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Installs the Debian packages that the build needs, only those that are missing.
 # Usage: tools/install-deps.sh run|test|windows|deb
 set -eu

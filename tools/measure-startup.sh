@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Start-up CPU time under Wine of kyvane-setup.exe against the floor program (an SDL window
 # of 640 x 400 with one presented frame), in Xvfb, with a warm wineserver.
 # Usage: tools/measure-startup.sh BUILD_WIN_FOLDER [RUNS]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Reads or writes one value of an INI file exactly as the setup utility does, for tests and for
 // anyone who edits SETUP.INI by hand.
 #include <cerrno>

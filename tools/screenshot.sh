@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Refreshes docs/main-screen.png: the real program's main screen, taken under Xvfb from a
 # normal start with a sample SETUP.INI. Usage: tools/screenshot.sh [BINARY]
 set -eu

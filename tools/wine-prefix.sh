@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Makes the Wine prefix of the Windows tests when it is missing.
 # Usage: tools/wine-prefix.sh PREFIX
 # Wine's first start of a prefix takes seconds; every later start reuses it.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 """Converts a 24/32-bit TrueColor or DirectColor xwd dump (standard input) to PNG (standard
 output), honouring the dump's own pixel byte order and colour masks."""
 import struct

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // One-line editor bound to a heap text (char *) or an int.
 //
 // A text variable holds a text from malloc (as strdup gives) or none: a commit frees the old

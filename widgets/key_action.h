@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // KEY=Label hints on a window's bottom row, pressed by their key or a click.
 #pragma once
 

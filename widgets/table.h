@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The grid container: spans, column widths, selection and navigation. Every Window is a Table.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The common widget record, the class table of eight operations, signals and focus.
 //
 // Every widget kind is a record that derives from Widget (struct Button : Widget { ... }), so a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A framed, titled box on the desktop: a Table with placement, colours and three action slots.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The floor of a start: SDL's video, a 640 x 400 window, a renderer, and one presented frame.
 #include "SDL.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Preloaded into a program: at its first SDL_RenderPresent, prints the milliseconds since the
 // time in FIRST_FRAME_T0 (nanoseconds of CLOCK_REALTIME, taken just before the start) and the
 // peak resident memory so far, then ends the process.

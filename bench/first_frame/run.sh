@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Time from process start to the first presented frame, and peak memory by then, of a normal
 # start of the utility against the floor program, in one run under Xvfb.
 # Usage: bench/first_frame/run.sh BUILD_DIR [RUNS]

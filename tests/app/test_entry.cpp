@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The early ends of the program entry; the normal run is the smoke tests' part.
 #include <gtest/gtest.h>
 

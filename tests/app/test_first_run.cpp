@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // First runs of the whole program, pressed through with the keyboard.
 #include "tests/app/test_config_fixture.h"
 #include "tests/support/app_session.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A whole run of the utility on a normal start, with the steps that reach the layout windows
 // and the additional features window, screen snapshots and the saved sections.
 #pragma once

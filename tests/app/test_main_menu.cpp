@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Normal starts of the whole program: the panel, the preselections, and saving.
 #include <sys/stat.h>
 

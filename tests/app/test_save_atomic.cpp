@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The save reaches SETUP.INI all at once through a copy beside it: what it leaves when nothing
 // changed, when something did, when it fails, and where no copy can be made.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Bad starting files through the whole program: each starts, saves from the main menu and ends
 // without a crash, keeps every byte of the sections that the save does not own, and reads back.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Saves killed at every changing file call, and two saves at once: SETUP.INI always holds the
 // old bytes or the new ones of one whole save.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A file layer for the save tests that wraps the system's: it counts every call that changes a
 // file or a folder, and at a chosen call kills the process or pauses it; it can also let every
 // rename fail. Also the starting file and the choices that the save tests share.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Every call of the file table failed in turn, with the codes of a broken disk, a full disk and
 // a file-size limit: SETUP.INI is always the old file or the new one, never the old one again
 // once a later failure gave the new one, and the save says so, with the cause, whenever it did

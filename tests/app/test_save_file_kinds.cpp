@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Whatever stands at SETUP.INI or under a copy's name, the whole program starts at once, saves
 // or says why not, and ends; no FIFO, device, folder or link is opened for long or replaced.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A full disk and a file-size limit through the whole program: the save fails cleanly, the old
 // file stays whole, no copy is left, and the box names the cause.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Random starting files and random choices, saved once on the image in memory and once by the
 // writes in the file itself: both give the same bytes and the same result, re-runs included.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A save keeps what a rename would lose: the file's owner, group and mode, and every other name
 // of a hard-linked file. Where a copy could not keep them, the save writes in the file itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Saves on Windows while another program holds SETUP.INI open with each share mode: the file
 // is the new one, or the old one with a box that names the other program as the cause. And a
 // copy left in another letter case is found as stale on a file system that ignores case.

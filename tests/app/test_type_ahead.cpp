@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Keys typed ahead: a whole sequence handled in one pass of the main loop must leave the same
 // SETUP.INI as the same keys handled one per pass, each after the screen was drawn.
 #include <filesystem>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Reads and writes on arbitrary file bytes. The first three bytes choose the section, the key
 // and the value of the write; the rest is the file. The write gives the same on the file and on
 // a save's image; one that went through without a re-run must read back, and must change

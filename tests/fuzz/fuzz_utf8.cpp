@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Feeds arbitrary bytes to the UTF-8 helpers and the string drawers of a screen started once.
 // The first bytes place the cursor, a clip area and a frame; the rest is the text.
 #include <cstdint>

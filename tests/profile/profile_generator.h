@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Random settings files and values for the property tests: lines of every kind the reader must
 // take (headers with and without "]", key lines with and without a value, long lines, NUL
 // bytes, byte order marks, all three line ends), with section and key names from short lists,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The same writes and reads on random files, once call by call on the file and once on the
 // image of a save: every result, every re-run and every byte must be the same.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Random files and random writes: whatever the file holds, a write changes its own section only,
 // reads back, and is stable when repeated.
 #include <gtest/gtest.h>

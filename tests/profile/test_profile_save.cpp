@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A save of many calls on a copy: the file is the old one until the end, and the new one after.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A started screen with the drawing state of a fresh process: cursor (0, 0), light grey on
 // black, and only the base clip area.
 #pragma once

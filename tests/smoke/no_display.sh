@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # Without any display and with no video driver named, SDL would fall back to a driver without
 # one: the utility must still say so and end with status -1 at once, writing nothing.
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The Windows .exe under Wine in a real X server: a first run pressed through with the keyboard
 # writes the defaults file into the Wine user's AppData\Roaming\Kyvane and ends with status 0.
 # Usage: wine_first_run.sh KYVANE_SETUP_EXE WINE_PREFIX

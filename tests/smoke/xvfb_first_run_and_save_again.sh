@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The real binary in a real X server: a first run pressed through with the keyboard writes the
 # defaults file, and a second start that saves again leaves the same bytes.
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The real binary in a real X server: one key binding changed in the keyboard window, accepted
 # with F10 and saved; SETUP.INI must then hold exactly the old bytes with that one scan code.
 set -u

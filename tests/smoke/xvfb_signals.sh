@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The real binary in a real X server: SIGTERM, SIGINT and SIGHUP each end it within a second,
 # with the signal's own status, and a changed but unsaved binding leaves SETUP.INI as it was.
 set -u

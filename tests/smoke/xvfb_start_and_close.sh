@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The real binary in a real X server: its window appears with the short title, takes keys, and
 # closing it ends the process with status 0.
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Kyvane Setup developers
+
 # The real binary in a real X server, typed at fast: the keys of a first run sent 1 ms apart
 # reach windows that have not been drawn yet, and must write the same file as slow typing.
 set -u

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // One whole run of the utility under the dummy video driver: a fresh preference folder, the
 // configuration, the desktop and the input state reset around every test, and the real program
 // entry driven by steps that run once per pass of the main loop.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Empties the desktop and the input state between tests: every window closed with what it
 // holds, no status text, no periodic callback, no pending event and no modifier held.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Pushes SDL input events at the screen's window, as a user would produce them.
 #pragma once
 

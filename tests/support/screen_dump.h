@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Text dumps of the screen buffer for golden comparisons.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // A text screen under the dummy video driver for screen tests, started fresh for every test.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The desktop presents a frame only when the picture changes or the window system asks for one.
 #include <functional>
 #include <ostream>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Builds table content from a short token string and describes a table's cells the same way.
 //
 // Tokens: an upper-case letter is a selectable 1x1 Probe with that mark, a lower-case letter a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // Holds a file open as another program would (an editor, a virus scanner, the game), with the
 // share mode given, until a second file appears or half a minute has passed.
 // Usage: hold_file PATH SHARE_MODE READY_FILE RELEASE_FILE

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
 // The POSIX environment and temporary-folder calls that the tests use, for the Windows build,
 // where the C run-time library has only _putenv_s and _mktemp_s. Included into every test
 // source of that build.
