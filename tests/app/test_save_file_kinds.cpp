@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 const auto enter = press(SDL_SCANCODE_RETURN);
 const auto escape = press(SDL_SCANCODE_ESCAPE);
-const auto save_steps = chain({repeat(SDL_SCANCODE_DOWN, 5), {enter}});
+const std::vector<AppStep> save_steps = {select_entry("Save Settings"), enter};
 
 const std::string stored = "[Setup]\r\nDetail=1\r\nHaptic=0\r\n\r\n[Extra]\r\nkept=yes\r\n";
 // The name that a save's copy of SETUP.INI may take.

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 const auto enter = press(SDL_SCANCODE_RETURN);
 const auto escape = press(SDL_SCANCODE_ESCAPE);
-const auto save_steps = chain({repeat(SDL_SCANCODE_DOWN, 5), {enter}});
+const std::vector<AppStep> save_steps = {select_entry("Save Settings"), enter};
 
 class SaveFullDisk : public AppSession {
   protected:
