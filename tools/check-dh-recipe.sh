@@ -13,9 +13,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree=$work/kyvane-setup
 mkdir "$tree"
-# The tracked and new files, without build folders or anything else the tree ignores.
-git -C "$source_tree" ls-files -co --exclude-standard -z |
-  (cd "$source_tree" && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$tree"
+# The tracked and new files, without build folders or anything else the tree ignores; a tree
+# that is no git checkout (an unpacked release) is taken whole but for its build output.
+source_files() {
+  if git -C "$source_tree" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$source_tree" ls-files -co --exclude-standard -z
+  else
+    (cd "$source_tree" && find . -type f -not -path './build*' -not -path './dist/*' -print0)
+  fi
+}
+source_files | (cd "$source_tree" && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$tree"
 
 version=$(sed -n 's/^project(kyvane_setup VERSION \([0-9.]*\) .*/\1/p' "$tree/CMakeLists.txt")
 maintainer=$(sed -n 's/^Upstream-Contact: //p' "$build/copyright")

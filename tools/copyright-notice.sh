@@ -13,8 +13,15 @@ licence="SPDX-License-Identifier: GPL-2.0-or-later"
 holder="Copyright (C) 2026 The Kyvane Setup developers"
 
 sources() {
-  git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.py' '*.sh' '*.inc' '*.cmake' \
-    'CMakeLists.txt' '*/CMakeLists.txt' Makefile .ci/run | grep -v '^screen/fonts/font_'
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.py' '*.sh' '*.inc' '*.cmake' \
+      'CMakeLists.txt' '*/CMakeLists.txt' Makefile .ci/run
+  else
+    # An unpacked release has no git: every such file but the build output.
+    find . -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.py' -o -name '*.sh' -o \
+      -name '*.inc' -o -name '*.cmake' -o -name CMakeLists.txt -o -path ./Makefile -o \
+      -path ./.ci/run \) -not -path './build*' -not -path './dist/*' | sed 's|^\./||'
+  fi | grep -v '^screen/fonts/font_'
 }
 
 case "${1:-}" in
