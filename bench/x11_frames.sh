@@ -8,7 +8,7 @@
 set -eu
 build=$1
 display_number=$(( 500 + RANDOM % 400 ))
-Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display_number" -noreset -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=":$display_number" SDL_VIDEODRIVER=x11

@@ -10,7 +10,7 @@ build=$1
 runs=${2:-15}
 data=$(mktemp -d)
 display_number=$(( 500 + RANDOM % 400 ))
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display_number" -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
 export DISPLAY=":$display_number" SDL_VIDEODRIVER=x11
