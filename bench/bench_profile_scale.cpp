@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/config.h"
+#include "bench/bench_save_setup.h"
 #include "profile/profile.h"
 #include "profile/profile_file.h"
 #include "tests/profile/temp_folder.h"
@@ -25,50 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void write_file(const std::string &path, const std::string &bytes) {
-    if (std::FILE *file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-}
-
-// A configuration whose save writes 40 keys: every device setting and every layout.
-void choose_everything() {
-    SetupConfig &c = setup_config;
-    c.control_type = 2;
-    c.music_card = 3;
-    c.sound_fx_card = 5;
-    c.sound_fx_port = 220;
-    c.sound_fx_irq = 7;
-    c.sound_fx_dma = 1;
-    c.sound_fx_channels = 8;
-    c.keyboard_accepted = c.mouse_accepted = c.joystick_accepted = 1;
-    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        c.save_scan_codes[i] = 16 + i;
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i) {
-        c.mouse_buttons[i] = i;
-        c.joystick_save_buttons[i] = i;
-        c.joystick_captured[i] = 1;
-    }
-}
-
-// Every value given a leading 9, so that every write of the save replaces its line.
-std::string with_every_value_changed(const std::string &file) {
-    std::string changed;
-    for (char c : file) {
-        changed += c;
-        if (c == '=') changed += '9';
-    }
-    return changed;
-}
-
-// Notes behind the game's sections, to the size asked for.
-std::string notes_to(std::size_t size, std::size_t have) {
-    std::string notes = "\r\n[Notes]\r\n";
-    for (int i = 0; have + notes.size() < size; ++i)
-        notes += "note" + std::to_string(i) + "=a line that only a person reads, kept as it is\r\n";
-    return notes;
-}
+// The keyboard's keys given the codes 16 to 22.
+const int key_codes[SETUP_KEY_COUNT] = {16, 17, 18, 19, 20, 21, 22};
 
 double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -94,13 +53,13 @@ class Scale : public benchmark::Fixture {
     // The file of the game's 40 keys with notes to the size of argument 0, in kilobytes.
     void make_files(benchmark::State &state) {
         setup_load_config();
-        choose_everything();
+        bench::choose_everything(key_codes);
         setup_save_config(nullptr, nullptr);
         const std::string game = read_bytes(path_);
         const std::string notes =
-            notes_to(static_cast<std::size_t>(state.range(0)) * 1024, game.size());
+            bench::notes_to(static_cast<std::size_t>(state.range(0)) * 1024, game.size());
         final_ = game + notes;
-        changed_ = with_every_value_changed(game) + notes;
+        changed_ = bench::with_every_value_changed(game) + notes;
         state.counters["bytes"] = static_cast<double>(final_.size());
     }
     // The save's floor: the final bytes written once, put on the disk and renamed over a file.
@@ -144,7 +103,7 @@ BENCHMARK_DEFINE_F(Scale, Save)(benchmark::State &state) {
     Clock::duration floor{};
     for (auto _ : state) {
         state.PauseTiming();
-        write_file(path_, changed_);
+        write_bytes(path_, changed_);
         floor += save_floor();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
@@ -158,7 +117,7 @@ BENCHMARK_DEFINE_F(Scale, Save)(benchmark::State &state) {
 
 BENCHMARK_DEFINE_F(Scale, Load)(benchmark::State &state) {
     make_files(state);
-    write_file(path_, final_);
+    write_bytes(path_, final_);
     Clock::duration measured{};
     Clock::duration floor{};
     for (auto _ : state) {
@@ -196,11 +155,11 @@ std::string value_less_lines(int copies) {
 // Argument 0: the copies of the 13 lines.
 BENCHMARK_DEFINE_F(Scale, ReRuns)(benchmark::State &state) {
     const std::string file = value_less_lines(static_cast<int>(state.range(0)));
-    write_file(path_, file);
+    write_bytes(path_, file);
     setup_load_config();
     for (auto _ : state) {
         state.PauseTiming();
-        write_file(path_, file);
+        write_bytes(path_, file);
         state.ResumeTiming();
         setup_save_config(nullptr, nullptr);
     }

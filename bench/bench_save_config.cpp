@@ -10,75 +10,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "app/config.h"
+#include "bench/bench_save_setup.h"
 #include "profile/profile.h"
 #include "profile/profile_file.h"
+#include "tests/profile/in_place_layer.h"
 #include "tests/profile/temp_folder.h"
 
 namespace {
 
-void write_file(const char *path, const std::string &bytes) {
-    if (std::FILE *file = std::fopen(path, "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-}
-
-// Every value given a leading 9, so that every write of the save replaces its line.
-std::string with_every_value_changed(const std::string &file) {
-    std::string changed;
-    for (char c : file) {
-        changed += c;
-        if (c == '=') changed += '9';
-    }
-    return changed;
-}
-
-// Notes of 10 MB to put behind the game's sections, so that every write of the save moves them.
-std::string ten_megabytes_of_notes() {
-    std::string notes = "\r\n[Notes]\r\n";
-    for (int i = 0; notes.size() < 10'000'000; ++i)
-        notes += "note" + std::to_string(i) + "=a line that only a person reads, kept as it is\r\n";
-    return notes;
-}
-
-// A configuration whose save writes 40 keys: Sound Blaster effects, UltraSound music, and every
-// layout accepted.
-void choose_everything() {
-    SetupConfig &c = setup_config;
-    c.control_type = 2;
-    c.music_card = 3;
-    c.sound_fx_card = 5;
-    c.sound_fx_port = 220;
-    c.sound_fx_irq = 7;
-    c.sound_fx_dma = 1;
-    c.sound_fx_channels = 8;
-    c.keyboard_accepted = c.mouse_accepted = c.joystick_accepted = 1;
-    const int codes[SETUP_KEY_COUNT] = {72, 80, 75, 77, 29, 56, 57};
-    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        c.save_scan_codes[i] = codes[i];
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i) {
-        c.mouse_buttons[i] = i;
-        c.joystick_save_buttons[i] = i;
-        c.joystick_captured[i] = 1;
-    }
-}
-
-std::FILE *no_copy(const char *, const char *) {
-    errno = EACCES;
-    return nullptr;
-}
-
-// The system's layer in a folder that refuses a copy, so that the save writes in place.
-const ProfileFileMethods in_place_methods = [] {
-    ProfileFileMethods methods = profile_system_file_methods;
-    methods.create = no_copy;
-    return methods;
-}();
+// The keyboard's keys given the arrows, Ctrl, Alt and Space.
+const int key_codes[SETUP_KEY_COUNT] = {72, 80, 75, 77, 29, 56, 57};
 
 // The type of the file system that holds the folder, as the mount table names it.
 std::string file_system_of(const char *folder) {
@@ -104,12 +49,12 @@ class SaveBench : public benchmark::Fixture {
         setup_config = SetupConfig{};
         setup_use_settings_file(path_.c_str());
         setup_load_config();
-        choose_everything();
+        bench::choose_everything(key_codes);
         setup_save_config(nullptr, nullptr);
         const std::string game_sections = read_bytes(path_);
-        const std::string notes = state.range(0) == 1 ? ten_megabytes_of_notes() : "";
+        const std::string notes = state.range(0) == 1 ? bench::notes_to(10'000'000) : "";
         final_ = game_sections + notes;
-        changed_ = with_every_value_changed(game_sections) + notes;
+        changed_ = bench::with_every_value_changed(game_sections) + notes;
         keys_ = static_cast<double>(std::count(game_sections.begin(), game_sections.end(), '='));
     }
     void TearDown(benchmark::State &) override {
@@ -123,7 +68,7 @@ class SaveBench : public benchmark::Fixture {
         profile_set_file_methods(methods);
         for (auto _ : state) {
             state.PauseTiming();
-            write_file(path_.c_str(), changed_);
+            write_bytes(path_, changed_);
             state.ResumeTiming();
             setup_save_config(nullptr, nullptr);
         }
@@ -167,7 +112,7 @@ BENCHMARK_DEFINE_F(SaveBench, BareWriteSyncRename)(benchmark::State &state) {
 }
 
 BENCHMARK_DEFINE_F(SaveBench, NewSaveNothingChanges)(benchmark::State &state) {
-    write_file(path_.c_str(), final_);
+    write_bytes(path_, final_);
     for (auto _ : state)
         setup_save_config(nullptr, nullptr);
     if (read_bytes(path_) != final_ || setup_last_save_ok() != 1)

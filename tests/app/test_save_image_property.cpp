@@ -9,6 +9,7 @@
 
 #include "tests/app/test_config_fixture.h"
 #include "tests/app/test_save_atomic_layer.h"
+#include "tests/profile/in_place_layer.h"
 #include "tests/profile/profile_generator.h"
 
 namespace {
@@ -20,18 +21,6 @@ const std::vector<std::string> save_keys = {
     "Detail",   "Control",  "Haptic",     "sys_midi",       "SoundFont", "Volume", "CardType",
     "BasePort", "Irq",      "Dma",        "MidiPort",       "Channels",  "MoveUp", "Fire",
     "FireSp",   "MegaFire", "fullscreen", "txt_fullscreen", "a"};
-
-std::FILE *refuse_copy(const char *, const char *) {
-    errno = EACCES;
-    return nullptr;
-}
-
-// The system's layer in a folder that takes no new file: the save writes in the file itself.
-const ProfileFileMethods in_place_methods = [] {
-    ProfileFileMethods methods = profile_system_file_methods;
-    methods.create = refuse_copy;
-    return methods;
-}();
 
 int pick(Generator &generate, std::initializer_list<int> values) {
     return values.begin()[generate.below(static_cast<int>(values.size()))];
