@@ -8,13 +8,9 @@
 set -eu
 build=$1
 runs=${2:-15}
-data=$(mktemp -d)
-display_number=$(( 500 + RANDOM % 400 ))
-Xvfb ":$display_number" -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
-export DISPLAY=":$display_number" SDL_VIDEODRIVER=x11
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# The smoke tests' X server; it also makes $data and removes it at the end.
+. "$(dirname "$0")/../../tests/smoke/x_session.inc"
+export SDL_VIDEODRIVER=x11
 mkdir -p "$data/Kyvane"
 printf '[Setup]\r\nControl=0\r\n' >"$data/Kyvane/SETUP.INI"
 
