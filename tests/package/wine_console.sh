@@ -11,12 +11,9 @@ host=$1
 exe=$2
 template=$3
 version=$4
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 77; }
-[ -f "$template/system.reg" ] || { echo "no Wine prefix at $template"; exit 1; }
+. "$(dirname "$0")/../smoke/wine_session.inc"
 . "$(dirname "$0")/../smoke/x_session.inc"
-export WINEPREFIX=$data/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$data/prefix
 cp -a "$template" "$WINEPREFIX"
 trap '"$server" -k 2>/dev/null; cleanup' EXIT
 

@@ -11,14 +11,11 @@ set -u
 installer=$1
 template=$2
 version=$3
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 77; }
+. "$(dirname "$0")/../smoke/wine_session.inc"
 [ -f "$installer" ] || { echo "no installer at $installer"; exit 1; }
-[ -f "$template/system.reg" ] || { echo "no Wine prefix at $template"; exit 1; }
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$work/prefix
 trap '"$server" -k 2>/dev/null; rm -rf "$work"' EXIT
 cp -a "$template" "$WINEPREFIX"
 unset DISPLAY
@@ -27,7 +24,7 @@ fail() { echo "$*"; status=1; }
 
 folder="$WINEPREFIX/drive_c/Program Files/Kyvane Setup"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kyvane Setup/Kyvane Setup.lnk"
-roaming=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' | head -n 1)
+roaming=$(wine_roaming)
 settings=$roaming/Kyvane/SETUP.INI
 mkdir -p "$roaming/Kyvane"
 printf '[Music]\r\nMusic Card=6\r\n' >"$settings"

@@ -9,14 +9,10 @@
 set -u
 exe=$1
 template=$2
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 77; }
-[ -f "$template/system.reg" ] || { echo "no Wine prefix at $template"; exit 1; }
+. "$(dirname "$0")/wine_session.inc"
 # Room for the large font's window, which Wine would otherwise fit to the screen.
 xvfb_screen=1920x1200x24
 . "$(dirname "$0")/x_session.inc"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '[ -n "${WINEPREFIX:-}" ] && "$server" -k 2>/dev/null; cleanup' EXIT
 printf '#!/bin/sh\nexec env -u SDL_VIDEODRIVER -u TEXTSCREEN_FONT "%s" "%s"\n' "$wine" "$exe" >"$data/run-exe"
 chmod +x "$data/run-exe"

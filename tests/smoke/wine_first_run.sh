@@ -8,19 +8,16 @@
 set -u
 exe=$1
 template=$2
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-[ -x "$wine" ] && [ -x "$server" ] || { echo "missing wine64 or wineserver"; exit 77; }
-[ -f "$template/system.reg" ] || { echo "no Wine prefix at $template"; exit 1; }
+. "$(dirname "$0")/wine_session.inc"
 . "$(dirname "$0")/x_session.inc"
 . "$(dirname "$0")/first_run_golden.inc"
 
 # A copy of the tests' prefix: a wineserver and a Wine desktop of their own on this X server,
 # and an AppData folder without settings, so that the run is a first run. $data/Kyvane, where
 # expect_file looks, is the game's folder in it.
-export WINEPREFIX=$data/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$data/prefix
 cp -a "$template" "$WINEPREFIX"
-roaming=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' | head -n 1)
+roaming=$(wine_roaming)
 [ -n "$roaming" ] || { echo "the prefix has no AppData\\Roaming"; exit 1; }
 rm -rf "$roaming/Kyvane"
 ln -s "$roaming/Kyvane" "$data/Kyvane"
