@@ -65,12 +65,6 @@ constexpr SoundFxDevice sound_fx_devices[] = {
     {{none_code, "NONE", "NONE", "None", " Select for No Sound FX"}, SoundFxCardKeys::chosen_none},
 };
 
-template <typename Kind> const Kind *find_code(std::span<const Kind> choices, int code) {
-    for (const Kind &choice : choices)
-        if (choice.code == code) return &choice;
-    return nullptr;
-}
-
 } // namespace
 
 std::span<const Choice> setup_control_types() {
@@ -86,11 +80,11 @@ std::span<const SoundFxDevice> setup_sound_fx_devices() {
 }
 
 const MusicDevice *setup_music_device(int code) {
-    return find_code(setup_music_devices(), code);
+    return setup_find_choice(setup_music_devices(), code);
 }
 
 const SoundFxDevice *setup_sound_fx_device(int code) {
-    return find_code(setup_sound_fx_devices(), code);
+    return setup_find_choice(setup_sound_fx_devices(), code);
 }
 
 MenuEntry setup_choice_entry(const Choice &choice) {

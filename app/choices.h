@@ -57,6 +57,13 @@ std::span<const SoundFxDevice> setup_sound_fx_devices();
 // Both device windows select Sound Blaster while the chosen device is none of theirs.
 inline constexpr int setup_default_device = 5;
 
+// The choice of a code; none for a code that names none of them.
+template <typename Kind> const Kind *setup_find_choice(std::span<const Kind> choices, int code) {
+    for (const Kind &choice : choices)
+        if (choice.code == code) return &choice;
+    return nullptr;
+}
+
 // The device of a chosen code; none for a code that is no device (0 among them: nothing chosen).
 const MusicDevice *setup_music_device(int code);
 const SoundFxDevice *setup_sound_fx_device(int code);

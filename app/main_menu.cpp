@@ -30,10 +30,8 @@ std::string panel_name(const char *name) {
 // zero as 0, so a stored SETUP_CHOSEN_ZERO names nothing.
 template <typename Kind> const char *stored_name(std::span<const Kind> choices, int stored) {
     if (stored == SETUP_CHOSEN_ZERO) return nullptr;
-    const int code = stored == 0 ? SETUP_CHOSEN_ZERO : stored;
-    for (const Kind &choice : choices)
-        if (choice.code == code) return choice.panel_name;
-    return nullptr;
+    const Kind *choice = setup_find_choice(choices, stored == 0 ? SETUP_CHOSEN_ZERO : stored);
+    return choice ? choice->panel_name : nullptr;
 }
 
 void init_panel_names() {

@@ -40,17 +40,11 @@ void setup_music_menu(Widget *, void *) {
 }
 
 void setup_music_midi_port_menu(Widget *, void *) {
-    Menu menu = setup_midi_port_menu;
-    menu.current = &setup_config.music_midi_port;
-    menu.setter = set_midi_port;
-    menu.stage = FirstRunStage::music;
-    setup_open_menu(menu);
+    setup_open_port_menu(setup_midi_port_menu, &setup_config.music_midi_port, set_midi_port,
+                         FirstRunStage::music);
 }
 
 void setup_music_port_menu(Widget *, void *) {
-    Menu menu = setup_base_port_menu;
-    menu.current = &setup_config.music_port;
-    menu.setter = set_port;
-    menu.stage = FirstRunStage::music;
-    setup_open_menu(menu);
+    setup_open_port_menu(setup_base_port_menu, &setup_config.music_port, set_port,
+                         FirstRunStage::music);
 }

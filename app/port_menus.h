@@ -21,7 +21,7 @@ inline constexpr MenuEntry setup_midi_port_entries[] = {
 inline constexpr std::size_t setup_card_menu_width = 27;
 
 // Both chains show the same port windows: titles, entries, help texts and default entries. A
-// chain adds the value it selects by, its setter and where its first run leads.
+// chain adds the value it selects by, its setter, its stage and what follows an entry.
 inline constexpr Menu setup_base_port_menu = {
     .title = "Available PORTs",
     .width = setup_card_menu_width,
@@ -39,3 +39,13 @@ inline constexpr Menu setup_midi_port_menu = {
     .default_value = 330,
     .help_prefix = " Sets Midi port to ",
 };
+
+// Opens one of the shared port windows as a chain's own.
+inline void setup_open_port_menu(Menu menu, const int *current, SignalHandler setter,
+                                 FirstRunStage stage, SignalHandler next = nullptr) {
+    menu.current = current;
+    menu.setter = setter;
+    menu.stage = stage;
+    menu.next = next;
+    setup_open_menu(menu);
+}

@@ -96,20 +96,13 @@ void setup_sound_fx_menu(Widget *, void *) {
 }
 
 void setup_sound_fx_port_menu(Widget *, void *) {
-    Menu menu = setup_base_port_menu;
-    menu.current = &setup_config.sound_fx_port;
-    menu.setter = set_port;
-    menu.next = open_irq_menu;
-    menu.stage = FirstRunStage::sound_fx;
-    setup_open_menu(menu);
+    setup_open_port_menu(setup_base_port_menu, &setup_config.sound_fx_port, set_port,
+                         FirstRunStage::sound_fx, open_irq_menu);
 }
 
 void setup_sound_fx_midi_port_menu(Widget *, void *) {
-    Menu menu = setup_midi_port_menu;
-    menu.current = &setup_config.sound_fx_midi_port;
-    menu.setter = set_midi_port;
-    menu.stage = FirstRunStage::sound_fx;
-    setup_open_menu(menu);
+    setup_open_port_menu(setup_midi_port_menu, &setup_config.sound_fx_midi_port, set_midi_port,
+                         FirstRunStage::sound_fx);
 }
 
 void setup_channels_menu(Widget *, void *) {

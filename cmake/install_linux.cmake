@@ -39,7 +39,7 @@ endif()")
 install(FILES data/${KYVANE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/${KYVANE_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 16 32 48 64 128 256)
+foreach(size ${KYVANE_ICON_SIZES})
   install(FILES ${KYVANE_ICONS}/${size}.png RENAME ${KYVANE_ID}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
