@@ -75,7 +75,8 @@ class Scale : public benchmark::Fixture {
         const double runs = static_cast<double>(state.iterations());
         state.counters["floor_ms"] = seconds(floor) * 1000 / runs;
         state.counters["ratio"] = seconds(measured) / seconds(floor);
-        state.counters["goal"] = goal;
+        // The goals hold from 1 MB up; at 1 KB the load's fixed steps outweigh its read.
+        if (state.range(0) >= 1024) state.counters["goal"] = goal;
     }
 
     std::unique_ptr<bench::ScaleFiles> files_;

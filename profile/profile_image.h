@@ -125,6 +125,7 @@ class ProfileImage {
     bool scan_next();
     int find_place(std::string_view name);
     int named(std::string_view name) const;
+    std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
     void add_name(int place);
     std::size_t next_slot(std::size_t slot) const;
     void size_names(std::size_t count);

@@ -99,15 +99,19 @@ int ProfileImage::find_place(std::string_view name) {
     return place;
 }
 
-int ProfileImage::named(std::string_view name) const {
-    const std::uint32_t hash = name_hash(name);
+// The slot that holds name, or the free one where it would go.
+std::size_t ProfileImage::slot_of(std::string_view name, std::uint32_t hash) const {
     for (std::size_t slot = first_slot(hash, names_.size());; slot = next_slot(slot)) {
         const NameSlot &kept = names_[slot];
         std::string_view kept_name;
-        if (kept.place < 0) return -1;
-        if (kept.hash == hash && name_of(kept.place, kept_name) && kept_name == name)
-            return kept.place;
+        if (kept.place < 0 ||
+            (kept.hash == hash && name_of(kept.place, kept_name) && kept_name == name))
+            return slot;
     }
+}
+
+int ProfileImage::named(std::string_view name) const {
+    return names_[slot_of(name, name_hash(name))].place;
 }
 
 // Keeps place for its name unless an earlier section has that name: only the first one counts.
@@ -116,16 +120,10 @@ void ProfileImage::add_name(int place) {
     if (!name_of(place, name)) return;
     if ((name_count_ + 1) * 4 > names_.size() * 3) size_names(name_count_ * 2 + 1);
     const std::uint32_t hash = name_hash(name);
-    for (std::size_t slot = first_slot(hash, names_.size());; slot = next_slot(slot)) {
-        NameSlot &kept = names_[slot];
-        std::string_view kept_name;
-        if (kept.place < 0) {
-            kept = {place, hash};
-            ++name_count_;
-            return;
-        }
-        if (kept.hash == hash && name_of(kept.place, kept_name) && kept_name == name) return;
-    }
+    NameSlot &kept = names_[slot_of(name, hash)];
+    if (kept.place >= 0) return;
+    kept = {place, hash};
+    ++name_count_;
 }
 
 std::size_t ProfileImage::next_slot(std::size_t slot) const {
