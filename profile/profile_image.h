@@ -121,10 +121,9 @@ class ProfileImage {
     bool open_at_end(int piece) const;
     std::size_t header_length(int place) const;
     std::size_t body_end(int place) const;
-    bool name_of(int place, std::string_view &name) const;
+    bool name_of(int place, std::string_view &name, std::uint32_t &hash) const;
     bool scan_next();
     int find_place(std::string_view name);
-    int named(std::string_view name) const;
     std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
     void add_name(int place);
     std::size_t next_slot(std::size_t slot) const;

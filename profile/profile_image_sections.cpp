@@ -5,7 +5,6 @@
 // a name, and the region a section gets when a call first looks into it.
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string_view>
 
 #include "profile/profile_image.h"
@@ -26,23 +25,44 @@ std::size_t ProfileImage::body_end(int place) const {
 
 namespace {
 
-// The name in a header's piece: its text after the "[" up to the first "]". False for a header
-// without one, which ends a section but names none.
-bool header_name(std::string_view piece, std::string_view &name) {
+constexpr std::uint32_t hash_start = 2166136261u;
+
+std::uint32_t hash_byte(std::uint32_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+// Spreads the bits to the top, which choose the slot.
+std::uint32_t hash_end(std::uint32_t hash) {
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    return hash ^ (hash >> 16);
+}
+
+std::uint32_t name_hash(std::string_view name) {
+    std::uint32_t hash = hash_start;
+    for (const char c : name)
+        hash = hash_byte(hash, c);
+    return hash_end(hash);
+}
+
+// The name in a header's piece, its text after the "[" up to the first "]", and its hash in the
+// same pass. False for a header without one, which ends a section but names none.
+bool header_name(std::string_view piece, std::string_view &name, std::uint32_t &hash) {
     const std::size_t most = piece.size() < PROFILE_LINE_MAX ? piece.size() : PROFILE_LINE_MAX;
+    hash = hash_start;
     for (std::size_t i = 1; i < most; ++i) {
         const char c = piece[i];
         if (c == ']') {
             name = piece.substr(1, i - 1);
+            hash = hash_end(hash);
             return true;
         }
         if (c == '\n' || c == '\0') return false;
+        hash = hash_byte(hash, c);
     }
     return false;
-}
-
-std::uint32_t name_hash(std::string_view name) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
 }
 
 // The first slot for a hash, in a table of any size.
@@ -52,14 +72,15 @@ std::size_t first_slot(std::uint32_t hash, std::size_t slots) {
 
 } // namespace
 
-bool ProfileImage::name_of(int place, std::string_view &name) const {
+bool ProfileImage::name_of(int place, std::string_view &name, std::uint32_t &hash) const {
     if (static_cast<std::size_t>(place) < original_places_) {
         const std::size_t at = places_[static_cast<std::size_t>(place)];
-        return header_name(std::string_view(original_.data.get() + at, original_.size - at), name);
+        return header_name(std::string_view(original_.data.get() + at, original_.size - at), name,
+                           hash);
     }
     const Piece &p = pieces_[static_cast<std::size_t>(
         regions_[static_cast<std::size_t>(cut_.at(place))].header)];
-    return header_name(std::string_view(p.bytes, p.size), name);
+    return header_name(std::string_view(p.bytes, p.size), name, hash);
 }
 
 // A "[" starts a piece at the start of its line and at every PROFILE_LINE_MAX bytes after it.
@@ -88,14 +109,14 @@ bool ProfileImage::scan_next() {
     return false;
 }
 
-// The first section of a name, scanning further until it is found or the bytes end.
+// The first section of a name, scanning further until it is found or the bytes end. The table is
+// asked again only after a batch of headers, which costs less than a look at each one.
 int ProfileImage::find_place(std::string_view name) {
-    int place = named(name);
-    while (place < 0 && scan_next()) {
-        const int last = static_cast<int>(places_.size()) - 1;
-        std::string_view found;
-        if (name_of(last, found) && found == name) place = last;
-    }
+    const std::uint32_t hash = name_hash(name);
+    int place = names_[slot_of(name, hash)].place;
+    for (bool more = true; place < 0 && more; place = names_[slot_of(name, hash)].place)
+        for (int batch = 0; batch < 64 && more; ++batch)
+            more = scan_next();
     return place;
 }
 
@@ -104,22 +125,19 @@ std::size_t ProfileImage::slot_of(std::string_view name, std::uint32_t hash) con
     for (std::size_t slot = first_slot(hash, names_.size());; slot = next_slot(slot)) {
         const NameSlot &kept = names_[slot];
         std::string_view kept_name;
+        std::uint32_t kept_hash = 0;
         if (kept.place < 0 ||
-            (kept.hash == hash && name_of(kept.place, kept_name) && kept_name == name))
+            (kept.hash == hash && name_of(kept.place, kept_name, kept_hash) && kept_name == name))
             return slot;
     }
-}
-
-int ProfileImage::named(std::string_view name) const {
-    return names_[slot_of(name, name_hash(name))].place;
 }
 
 // Keeps place for its name unless an earlier section has that name: only the first one counts.
 void ProfileImage::add_name(int place) {
     std::string_view name;
-    if (!name_of(place, name)) return;
+    std::uint32_t hash = 0;
+    if (!name_of(place, name, hash)) return;
     if ((name_count_ + 1) * 4 > names_.size() * 3) size_names(name_count_ * 2 + 1);
-    const std::uint32_t hash = name_hash(name);
     NameSlot &kept = names_[slot_of(name, hash)];
     if (kept.place >= 0) return;
     kept = {place, hash};
