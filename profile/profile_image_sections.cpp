@@ -51,16 +51,18 @@ std::uint32_t name_hash(std::string_view name) {
 // same pass. False for a header without one, which ends a section but names none.
 bool header_name(std::string_view piece, std::string_view &name, std::uint32_t &hash) {
     const std::size_t most = piece.size() < PROFILE_LINE_MAX ? piece.size() : PROFILE_LINE_MAX;
-    hash = hash_start;
+    // Kept out of hash while it runs, which may share its memory with the bytes for all the
+    // compiler knows.
+    std::uint32_t running = hash_start;
     for (std::size_t i = 1; i < most; ++i) {
         const char c = piece[i];
         if (c == ']') {
             name = piece.substr(1, i - 1);
-            hash = hash_end(hash);
+            hash = hash_end(running);
             return true;
         }
         if (c == '\n' || c == '\0') return false;
-        hash = hash_byte(hash, c);
+        running = hash_byte(running, c);
     }
     return false;
 }
