@@ -42,11 +42,17 @@ inline std::string with_every_value_changed(const std::string &file) {
     return changed;
 }
 
-// Notes to put behind the game's sections of have bytes, so that the whole comes to size.
-inline std::string notes_to(std::size_t size, std::size_t have = 0) {
-    std::string notes = "\r\n[Notes]\r\n";
-    for (int i = 0; have + notes.size() < size; ++i)
+// Notes to put behind the game's sections of have bytes, so that the whole comes to size: all
+// in one section, or in sections of keys_per_section keys each, every one of its own name.
+inline std::string notes_to(std::size_t size, std::size_t have = 0, int keys_per_section = 0) {
+    std::string notes;
+    for (int i = 0; have + notes.size() < size; ++i) {
+        if (keys_per_section > 0 && i % keys_per_section == 0)
+            notes += "\r\n[Notes " + std::to_string(i / keys_per_section) + "]\r\n";
+        else if (i == 0)
+            notes += "\r\n[Notes]\r\n";
         notes += "note" + std::to_string(i) + "=a line that only a person reads, kept as it is\r\n";
+    }
     return notes;
 }
 

@@ -3,42 +3,15 @@
 
 #include "profile/profile_image.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "profile/profile_lines.h"
 
-// Only the "[" pieces are found at once: a "[" starts a piece at the start of its line and at
-// every PROFILE_LINE_MAX bytes after it.
+// The sections are found as calls need them, so that a read near the start of a big file costs
+// no pass over the rest of it.
 ProfileImage::ProfileImage(ProfileBytes &&bytes) : original_(std::move(bytes)) {
-    const char *data = original_.data.get();
-    const std::size_t size = original_.size;
-    // Room for the pieces of a usual file at once; a bigger one grows as its sections are cut.
-    pieces_.reserve(std::min<std::size_t>(size / 16, 4096) + 16);
-    regions_.reserve(16);
-    regions_.emplace_back();
-    std::size_t body = 0;
-    std::size_t line_start = 0;
-    std::size_t from = 0;
-    while (from < size) {
-        const void *hit = std::memchr(data + from, '[', size - from);
-        if (hit == nullptr) break;
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char *>(hit) - data);
-        for (std::size_t i = at; i > from; --i) {
-            if (data[i - 1] == '\n') {
-                line_start = i;
-                break;
-            }
-        }
-        from = at + 1;
-        if ((at - line_start) % PROFILE_LINE_MAX != 0) continue;
-        regions_.back().raw = std::string_view(data + body, at - body);
-        const std::size_t length = profile_piece_length(std::string_view(data + at, size - at));
-        start_region(add_piece(std::string_view(data + at, length)), false);
-        body = from = at + length;
-        if (data[at + length - 1] == '\n') line_start = from;
-    }
-    regions_.back().raw = std::string_view(data + body, size - body);
+    places_.push_back(0);
+    size_names(0);
 }
 
 int ProfileImage::add_piece(std::string_view bytes) {
@@ -81,16 +54,15 @@ bool ProfileImage::open_at_end(int piece) const {
     return pieces_[static_cast<std::size_t>(piece)].size < PROFILE_LINE_MAX && !ends_line(piece);
 }
 
-void ProfileImage::start_region(int header, bool indexed) {
+// A region for a section that a write adds at the end of the file.
+void ProfileImage::start_region(int header) {
+    const int place = static_cast<int>(places_.size());
+    places_.push_back(original_.size);
     regions_.emplace_back();
     regions_.back().header = header;
-    regions_.back().indexed = indexed;
-    const std::string_view text = text_of(header);
-    const std::size_t close = text.find(']');
-    if (close == std::string_view::npos) return;
-    const std::string_view name(pieces_[static_cast<std::size_t>(header)].bytes + 1, close - 1);
-    ProfileFirstSection &first = sections_.at(name);
-    if (first.region < 0) first.region = static_cast<int>(regions_.size()) - 1;
+    regions_.back().indexed = true;
+    cut_[place] = static_cast<int>(regions_.size()) - 1;
+    add_name(place);
 }
 
 // Cuts the region's raw bytes into pieces and indexes every key line of the region.
@@ -140,37 +112,52 @@ void ProfileImage::add_key(Region &region, int piece) {
 }
 
 int ProfileImage::find_section(std::string_view section) {
-    const ProfileFirstSection *found = sections_.find(section);
-    if (found == nullptr) return -1;
-    Region &region = regions_[static_cast<std::size_t>(found->region)];
+    const int place = find_place(section);
+    if (place < 0) return -1;
+    Region &region = region_of(place);
     if (!region.indexed) index(region);
-    return found->region;
+    return place;
 }
 
 bool ProfileImage::read(std::string_view section, std::string_view key, std::string_view &value) {
-    const int r = find_section(section);
-    if (r < 0) return false;
-    Region &region = regions_[static_cast<std::size_t>(r)];
-    const ProfileKeyLines *keys = region.keys.find(key);
+    const int place = find_section(section);
+    if (place < 0) return false;
+    const ProfileKeyLines *keys = region_of(place).keys.find(key);
     if (keys == nullptr || keys->first < 0) return false;
     value = profile_rest_value(text_of(keys->first), token_of(keys->first));
     return true;
 }
 
-std::string ProfileImage::bytes() const {
-    std::string out;
-    out.reserve(original_.size);
-    for (const Region &region : regions_) {
+// Hands take the bytes of the image in order: the original bytes between the regions in one
+// run each, and the pieces of the regions.
+template <typename Take> void ProfileImage::each_run(Take take) const {
+    const char *data = original_.data.get();
+    std::size_t run = 0;
+    for (const auto &[place, index] : cut_) {
+        const std::size_t start = places_[static_cast<std::size_t>(place)];
+        take(std::string_view(data + run, start - run));
+        const Region &region = regions_[static_cast<std::size_t>(index)];
         if (region.header >= 0) {
             const Piece &header = pieces_[static_cast<std::size_t>(region.header)];
-            out.append(header.bytes, header.size);
+            take(std::string_view(header.bytes, header.size));
         }
-        out.append(region.raw);
+        take(region.raw);
         for (int piece = region.first; piece >= 0;) {
             const Piece &p = pieces_[static_cast<std::size_t>(piece)];
-            out.append(p.bytes, p.size);
+            take(std::string_view(p.bytes, p.size));
             piece = p.next;
         }
+        run = body_end(place);
     }
+    take(std::string_view(data + run, original_.size - run));
+}
+
+// Sized first, so that the bytes are copied once into a string that never grows.
+std::string ProfileImage::bytes() const {
+    std::size_t size = 0;
+    each_run([&size](std::string_view run) { size += run.size(); });
+    std::string out;
+    out.reserve(size);
+    each_run([&out](std::string_view run) { out.append(run); });
     return out;
 }

@@ -4,12 +4,15 @@
 // The settings file held in memory: its bytes cut into the line pieces and the sections that the
 // reader and the writer see, with an index of each section's key lines, so that a read or a
 // write finds its line without going through the file from its start. Reads and writes give
-// exactly what the same calls give on the file; a section's pieces are cut only when a call
-// first looks into it.
+// exactly what the same calls give on the file. A section costs its place in the file and a slot
+// of the name table until a call first looks into it; only then are its pieces cut and its keys
+// indexed, so a file of many sections costs little more than one of a single big one.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,11 +66,6 @@ struct ProfileKeyLines {
     int last = -1;
 };
 
-// The region of the first section of a name.
-struct ProfileFirstSection {
-    int region = -1;
-};
-
 class ProfileImage {
   public:
     explicit ProfileImage(ProfileBytes &&bytes);
@@ -102,8 +100,9 @@ class ProfileImage {
         // The next piece of the same section whose first token is the same.
         int next_same = -1;
     };
-    // A "[" piece and the pieces up to the next one. Until it is indexed its body is the bytes
-    // of raw followed by the pieces from first to last.
+    // A section that a call looked into or that a write added: its "[" piece (-1 for the lines
+    // in front of the first header) and its body. Until it is indexed its body is the bytes of
+    // raw followed by the pieces from first to last.
     struct Region {
         int header = -1;
         std::string_view raw;
@@ -120,7 +119,18 @@ class ProfileImage {
     bool keyed(int piece) const;
     bool ends_line(int piece) const;
     bool open_at_end(int piece) const;
-    void start_region(int header, bool indexed);
+    std::size_t header_length(int place) const;
+    std::size_t body_end(int place) const;
+    bool name_of(int place, std::string_view &name, std::uint32_t &hash) const;
+    bool scan_next();
+    int find_place(std::string_view name);
+    std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
+    void add_name(int place);
+    std::size_t next_slot(std::size_t slot) const;
+    void size_names(std::size_t count);
+    Region &region_of(int place);
+    template <typename Take> void each_run(Take take) const;
+    void start_region(int header);
     void index(Region &region);
     void link_after(Region &region, int after, int piece);
     void unlink(Region &region, int piece);
@@ -137,8 +147,25 @@ class ProfileImage {
     // The bytes of the pieces that writes made; a deque keeps them in place as it grows.
     std::deque<std::string> added_;
     std::vector<Piece> pieces_;
-    std::vector<Region> regions_;
-    // The first section of each name.
-    ProfileNameMap<ProfileFirstSection> sections_;
+    // Where each section's "[" piece starts in the original bytes: first the lines in front of
+    // the first header, at 0, and last the sections that writes added, at the end of the bytes.
+    // Headers are found from scan_from_ on when a call needs them; until the bytes are scanned to
+    // their end, every place is an original one.
+    std::vector<std::size_t> places_;
+    static constexpr std::size_t unscanned = static_cast<std::size_t>(-1);
+    std::size_t original_places_ = unscanned;
+    std::size_t scan_from_ = 0;
+    std::size_t line_start_ = 0;
+    // The regions of the places that calls looked into or added, in the order of the file.
+    std::map<int, int> cut_;
+    // A deque keeps a region in place while others are added.
+    std::deque<Region> regions_;
+    // The place of the first section of each name and the name's hash, by open addressing.
+    struct NameSlot {
+        int place = -1;
+        std::uint32_t hash = 0;
+    };
+    std::vector<NameSlot> names_;
+    std::size_t name_count_ = 0;
     bool edited_ = false;
 };

@@ -73,14 +73,16 @@ void ProfileImage::insert_after(Region &region, int after, std::string_view text
 // Appends text at the end of the file; a "[" piece in it starts a new section.
 void ProfileImage::append(std::string_view text) {
     edited_ = true;
-    Region *region = &regions_.back();
+    while (scan_next()) {
+    }
+    Region *region = &region_of(static_cast<int>(places_.size()) - 1);
     if (region->last < 0 && !region->raw.empty() && region->raw.back() != '\n') index(*region);
     extend_open(region->last >= 0 ? region->last : region->raw.empty() ? region->header : -1, text);
     while (!text.empty()) {
         const std::size_t length = profile_piece_length(text);
         if (text[0] == '[') {
             added_.emplace_back(text.substr(0, length));
-            start_region(add_piece(added_.back()), true);
+            start_region(add_piece(added_.back()));
             region = &regions_.back();
         } else {
             add_to_end(*region, text.substr(0, length));
@@ -92,14 +94,14 @@ void ProfileImage::append(std::string_view text) {
 ProfileStatus ProfileImage::write(std::string_view section, std::string_view key,
                                   std::string_view value, bool &valueless) {
     valueless = false;
-    const int r = find_section(section);
-    if (r < 0) {
+    const int place = find_section(section);
+    if (place < 0) {
         const std::string line = value.empty() ? std::string() : profile_key_line(key, value);
         if (line.size() > PROFILE_LINE_MAX) return refused;
         append("\r\n[" + std::string(section) + "]\r\n" + line);
         return {};
     }
-    Region &region = regions_[static_cast<std::size_t>(r)];
+    Region &region = region_of(place);
     ProfileKeyLines *keys = region.keys.find(key);
     const int found = keys != nullptr ? keys->first : -1;
     if (found >= 0) {
@@ -111,7 +113,7 @@ ProfileStatus ProfileImage::write(std::string_view section, std::string_view key
     // The stretch runs from p to the key line; without one, to the end of the file in the
     // file's last section, and it is empty in front of a next section.
     const int p = p_piece(region, found);
-    const bool last_section = static_cast<std::size_t>(r) + 1 == regions_.size();
+    const bool last_section = static_cast<std::size_t>(place) + 1 == places_.size();
     const int stretch_end = found >= 0 ? found : last_section ? region.last : -1;
     int stretch = p >= 0 ? pieces_[static_cast<std::size_t>(p)].next : region.first;
     if (stretch_end < 0) stretch = -1;

@@ -4,7 +4,7 @@
 // Random settings files and values for the property tests: lines of every kind the reader must
 // take (headers with and without "]", key lines with and without a value, long lines, NUL
 // bytes, byte order marks, all three line ends), with section and key names from short lists,
-// so that writes meet them often.
+// so that writes meet them often; and files of many sections.
 #pragma once
 
 #include <cstring>
@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "profile/profile.h"
 
 class Generator {
   public:
@@ -72,6 +74,20 @@ class Generator {
         const int lines = below(30);
         for (int i = 0; i < lines; ++i)
             out += line() + (i + 1 == lines && below(3) == 0 ? "" : line_end());
+        return out;
+    }
+
+    // Many sections of about keys lines each, their names drawn from the list so that some
+    // repeat and some are missing; now and then a header starts where a long line's piece does.
+    std::string many_sections_file(int sections, int keys) {
+        std::string out = below(2) ? line() + line_end() : "";
+        for (int i = 0; i < sections; ++i) {
+            if (below(16) == 0) out += std::string(PROFILE_LINE_MAX * (1 + below(2)), 'L');
+            out += "[" + section() + "]" + line_end();
+            for (int n = below(2 * keys + 1); n > 0; --n)
+                out += line() + line_end();
+        }
+        if (below(3) == 0 && !out.empty()) out.pop_back();
         return out;
     }
 

@@ -60,14 +60,11 @@ class ProfileImageEquality : public ProfileFile {
         outcome.bytes = bytes();
         return outcome;
     }
-};
 
-TEST_F(ProfileImageEquality, WritesAndReadsGiveTheSameAsOnTheFile) {
-    Generator generate(20250107);
-    for (int round = 0; round < 1500 && !HasFailure(); ++round) {
-        const std::string file = generate.file();
+    // The same calls on the file and on the image give the same results and bytes.
+    void check_calls(Generator &generate, const std::string &file, int count) {
         std::vector<Call> calls;
-        for (int n = generate.below(12); n > 0; --n)
+        for (int n = count; n > 0; --n)
             calls.push_back({generate.section(), generate.key(), generate.value()});
         const Outcome by_calls = run(file, calls, false);
         const Outcome on_image = run(file, calls, true);
@@ -75,31 +72,71 @@ TEST_F(ProfileImageEquality, WritesAndReadsGiveTheSameAsOnTheFile) {
         const std::string &expected = by_calls.all_written ? by_calls.bytes : file;
         ASSERT_EQ(escape_bytes(on_image.bytes), escape_bytes(expected)) << escape_bytes(file);
     }
+
+    // Every read of sections and keys, first each from the file and then all from one load.
+    void check_load(const std::vector<std::string> &sections, const std::vector<std::string> &keys,
+                    std::size_t size) {
+        std::vector<std::string> by_reads;
+        std::vector<std::string> by_load;
+        for (std::vector<std::string> *results : {&by_reads, &by_load}) {
+            if (results == &by_load) profile_load_begin();
+            for (const std::string &section : sections)
+                for (const std::string &key : keys) {
+                    const ReadResult result = read(section.c_str(), key.c_str(), "def", size);
+                    results->push_back(std::to_string(result.found) + " " + result.value);
+                }
+        }
+        profile_load_end();
+        ASSERT_EQ(by_load, by_reads) << escape_bytes(bytes());
+    }
+};
+
+// Section names of which a file of many sections holds some, a few of them more than once.
+std::vector<std::string> many_names() {
+    std::vector<std::string> names = {"Setup", "Music", "X y"};
+    for (int i = 0; i < 150; ++i)
+        names.push_back("S" + std::to_string(i));
+    return names;
+}
+
+TEST_F(ProfileImageEquality, WritesAndReadsGiveTheSameAsOnTheFile) {
+    Generator generate(20250107);
+    for (int round = 0; round < 1500 && !HasFailure(); ++round) {
+        const std::string file = generate.file();
+        check_calls(generate, file, generate.below(12));
+    }
+}
+
+TEST_F(ProfileImageEquality, ManySectionsGiveTheSameAsOnTheFile) {
+    Generator generate(20261230, many_names());
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
+        const std::string file = generate.many_sections_file(200, 8);
+        check_calls(generate, file, 1 + generate.below(16));
+    }
 }
 
 // The load reads the file once and answers every key from that, as each read of the file would.
 TEST_F(ProfileImageEquality, LoadAnswersAsReadsOfTheFile) {
     Generator generate(99);
-    const char *const sections[] = {"Setup", "Music", "Video", "X y", "none"};
-    const char *const keys[] = {"Detail", "Control", "a", "MoveUp", ";c", "none"};
+    const std::vector<std::string> sections = {"Setup", "Music", "Video", "X y", "none"};
+    const std::vector<std::string> keys = {"Detail", "Control", "a", "MoveUp", ";c", "none"};
     for (int round = 0; round < 600 && !HasFailure(); ++round) {
-        const std::string file = generate.file();
-        given(file);
-        std::vector<std::string> by_reads;
-        std::vector<std::string> by_load;
-        for (const char *section : sections)
-            for (const char *key : keys) {
-                const ReadResult result = read(section, key, "def", 1 + round % 130);
-                by_reads.push_back(std::to_string(result.found) + " " + result.value);
-            }
-        profile_load_begin();
-        for (const char *section : sections)
-            for (const char *key : keys) {
-                const ReadResult result = read(section, key, "def", 1 + round % 130);
-                by_load.push_back(std::to_string(result.found) + " " + result.value);
-            }
-        profile_load_end();
-        ASSERT_EQ(by_load, by_reads) << escape_bytes(file);
+        given(generate.file());
+        check_load(sections, keys, 1 + round % 130);
+    }
+}
+
+// Sections found in any order, the last one of the file and missing ones among them.
+TEST_F(ProfileImageEquality, LoadOfManySectionsAnswersAsReadsOfTheFile) {
+    Generator generate(1230, many_names());
+    const std::vector<std::string> keys = {"Detail", "Control", "a", ";c", "none"};
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        given(generate.many_sections_file(200, 8));
+        std::vector<std::string> sections;
+        for (int n = 6; n > 0; --n)
+            sections.push_back(generate.section());
+        sections.push_back("none");
+        check_load(sections, keys, 40);
     }
 }
 
