@@ -120,8 +120,11 @@ bool load(bool defaults) {
         load_defaults();
         return true;
     }
+    profile_load_begin();
+    const bool unreadable = exists && profile_load_found_nothing();
+    profile_load_end();
     setup_load_config();
-    if (exists && profile_load_found_nothing()) {
+    if (unreadable) {
         setup_report_failure(
             (std::string("SETUP.INI could not be read: ") + c.settings_path).c_str());
         return false;

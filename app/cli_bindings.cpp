@@ -64,11 +64,12 @@ bool same_text(std::string_view a, std::string_view b) {
                       [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+// The keyboard window's name of the key where SDL names no key of the layout, so that a
+// script's names do not change with the layout; a key without one is shown as the window does.
 std::string key_name(KeyCode key) {
     if (key == 0) return "none";
-    char name[32];
-    scr_key_name(key, name, sizeof name);
-    return name;
+    if (const char *name = scr_key_table_name(key)) return name;
+    return "??" + std::to_string(key);
 }
 
 // Every key that a scan code gives, by the name that the keyboard window shows for it.

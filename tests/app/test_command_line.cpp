@@ -58,51 +58,131 @@ void accept_and_save(S &s) {
 
 const Equivalent cases[] = {
     // Every music device, with and without the value of its port window.
-    E{"MusicGeneralMidi", first_run_file, {"--set", "music=general-midi"},
-      [](S &s) { choose(s, {"Select Music Card", "General Midi", ""}), save(s); }},
-    E{"MusicSoundCanvasPort", first_run_file, {"--set", "music=Sound Canvas", "--set", "music-midi-port=336"},
-      [](S &s) { choose(s, {"Select Music Card", "Sound Canvas", "336"}), save(s); }},
-    E{"MusicWaveBlasterPort", first_run_file, {"--set", "music-midi-port=300", "--set", "music=waveblaster"},
-      [](S &s) { choose(s, {"Select Music Card", "WaveBlaster", "300"}), save(s); }},
-    E{"MusicAwe32", first_run_file, {"--set", "music=SB-AWE-32"},
-      [](S &s) { choose(s, {"Select Music Card", "SB AWE 32", ""}), save(s); }},
-    E{"MusicSoundBlasterPort", first_run_file, {"--set", "music=sound-blaster", "--set", "music-port=240"},
-      [](S &s) { choose(s, {"Select Music Card", "Sound Blaster", "240"}), save(s); }},
-    E{"MusicProAudioSpectrum", first_run_file, {"--set", "music=pro-audio-spectrum"},
-      [](S &s) { choose(s, {"Select Music Card", "Pro Audio Spectrum"}), save(s); }},
-    E{"MusicUltraSound", first_run_file, {"--set", "music=ultrasound"},
-      [](S &s) { choose(s, {"Select Music Card", "UltraSound"}), save(s); }},
-    E{"MusicAdlib", first_run_file, {"--set=music=adlib"},
-      [](S &s) { choose(s, {"Select Music Card", "Adlib"}), save(s); }},
-    E{"MusicNone", first_run_file, {"--set", "music=none"},
-      [](S &s) { choose(s, {"Select Music Card", "NONE"}), save(s); }},
+    E{"MusicGeneralMidi",
+      first_run_file,
+      {"--set", "music=general-midi"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "General Midi", ""}), save(s);
+      }},
+    E{"MusicSoundCanvasPort",
+      first_run_file,
+      {"--set", "music=Sound Canvas", "--set", "music-midi-port=336"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "Sound Canvas", "336"}), save(s);
+      }},
+    E{"MusicWaveBlasterPort",
+      first_run_file,
+      {"--set", "music-midi-port=300", "--set", "music=waveblaster"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "WaveBlaster", "300"}), save(s);
+      }},
+    E{"MusicAwe32",
+      first_run_file,
+      {"--set", "music=SB-AWE-32"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "SB AWE 32", ""}), save(s);
+      }},
+    E{"MusicSoundBlasterPort",
+      first_run_file,
+      {"--set", "music=sound-blaster", "--set", "music-port=240"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "Sound Blaster", "240"}), save(s);
+      }},
+    E{"MusicProAudioSpectrum",
+      first_run_file,
+      {"--set", "music=pro-audio-spectrum"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "Pro Audio Spectrum"}), save(s);
+      }},
+    E{"MusicUltraSound",
+      first_run_file,
+      {"--set", "music=ultrasound"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "UltraSound"}), save(s);
+      }},
+    E{"MusicAdlib",
+      first_run_file,
+      {"--set=music=adlib"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "Adlib"}), save(s);
+      }},
+    E{"MusicNone",
+      first_run_file,
+      {"--set", "music=none"},
+      [](S &s) {
+          choose(s, {"Select Music Card", "NONE"}), save(s);
+      }},
     // Every sound FX device, the Sound Blaster's chain with every value and with none.
-    E{"SoundFxGeneralMidiPort", first_run_file, {"--set", "sound-fx=general-midi", "--set", "sound-fx-midi-port=320"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "General Midi", "320"}), save(s); }},
-    E{"SoundFxSoundCanvas", first_run_file, {"--set", "sound-fx=sound-canvas"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "Sound Canvas", ""}), save(s); }},
-    E{"SoundFxSoundBlasterChain", first_run_file,
+    E{"SoundFxGeneralMidiPort",
+      first_run_file,
+      {"--set", "sound-fx=general-midi", "--set", "sound-fx-midi-port=320"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "General Midi", "320"}), save(s);
+      }},
+    E{"SoundFxSoundCanvas",
+      first_run_file,
+      {"--set", "sound-fx=sound-canvas"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "Sound Canvas", ""}), save(s);
+      }},
+    E{"SoundFxSoundBlasterChain",
+      first_run_file,
       {"--set", "sound-fx=sound-blaster", "--set", "sound-fx-port=240", "--set", "sound-fx-irq=5",
        "--set", "sound-fx-dma=0", "--set", "sound-fx-channels=8"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "Sound Blaster", "240", "5", "0", "Eight"}), save(s); }},
-    E{"SoundFxSoundBlasterPreselected", first_run_file, {"--set", "sound-fx=Sound Blaster"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "Sound Blaster", "", "", "", ""}), save(s); }},
-    E{"SoundFxProAudioSpectrum", first_run_file, {"--set", "sound-fx=pro-audio-spectrum", "--set", "sound-fx-channels=two"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "Pro Audio Spectrum", "Two"}), save(s); }},
-    E{"SoundFxUltraSound", first_run_file, {"--set", "sound-fx=ultrasound"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "UltraSound", ""}), save(s); }},
-    E{"SoundFxAdlib", first_run_file, {"--set", "sound-fx=adlib"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "Adlib"}), save(s); }},
-    E{"SoundFxPcSpeaker", first_run_file, {"--set", "sound-fx=pc-speaker"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "PC Speaker"}), save(s); }},
-    E{"SoundFxNone", first_run_file, {"--set", "sound-fx=none"},
-      [](S &s) { choose(s, {"Select Sound FX Card", "NONE"}), save(s); }},
-    E{"ControlMouse", first_run_file, {"--set", "control=mouse"},
-      [](S &s) { choose(s, {"Select Controller Type", "Mouse"}), save(s); }},
-    E{"ControlKeyboard", odd_file, {"--set", "control=keyboard"},
-      [](S &s) { choose(s, {"Select Controller Type", "Keyboard"}), save(s); }},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "Sound Blaster", "240", "5", "0", "Eight"}), save(s);
+      }},
+    E{"SoundFxSoundBlasterPreselected",
+      first_run_file,
+      {"--set", "sound-fx=Sound Blaster"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "Sound Blaster", "", "", "", ""}), save(s);
+      }},
+    E{"SoundFxProAudioSpectrum",
+      first_run_file,
+      {"--set", "sound-fx=pro-audio-spectrum", "--set", "sound-fx-channels=two"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "Pro Audio Spectrum", "Two"}), save(s);
+      }},
+    E{"SoundFxUltraSound",
+      first_run_file,
+      {"--set", "sound-fx=ultrasound"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "UltraSound", ""}), save(s);
+      }},
+    E{"SoundFxAdlib",
+      first_run_file,
+      {"--set", "sound-fx=adlib"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "Adlib"}), save(s);
+      }},
+    E{"SoundFxPcSpeaker",
+      first_run_file,
+      {"--set", "sound-fx=pc-speaker"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "PC Speaker"}), save(s);
+      }},
+    E{"SoundFxNone",
+      first_run_file,
+      {"--set", "sound-fx=none"},
+      [](S &s) {
+          choose(s, {"Select Sound FX Card", "NONE"}), save(s);
+      }},
+    E{"ControlMouse",
+      first_run_file,
+      {"--set", "control=mouse"},
+      [](S &s) {
+          choose(s, {"Select Controller Type", "Mouse"}), save(s);
+      }},
+    E{"ControlKeyboard",
+      odd_file,
+      {"--set", "control=keyboard"},
+      [](S &s) {
+          choose(s, {"Select Controller Type", "Keyboard"}), save(s);
+      }},
     // Every row of "Additional Features".
-    E{"VideoAndControllerRows", first_run_file,
+    E{"VideoAndControllerRows",
+      first_run_file,
       {"--set", "fullscreen=on", "--set", "aspect-ratio=off", "--set", "text-fullscreen=on",
        "--set", "haptic=off", "--set", "new-joystick-menu=on"},
       [](S &s) {
@@ -113,7 +193,8 @@ const Equivalent cases[] = {
                   SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
           s.save_from_features();
       }},
-    E{"SystemMidiRows", first_run_file,
+    E{"SystemMidiRows",
+      first_run_file,
       {"--set", "system-midi=on", "--set", "winmm-device=12", "--set", "core-dls-synth=off",
        "--set", "core-midi-port=3", "--set", "alsa-port=14:0"},
       [](S &s) {
@@ -124,46 +205,63 @@ const Equivalent cases[] = {
           s.typed("3").keys({SDL_SCANCODE_RETURN, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
           s.typed("14").key(SDL_SCANCODE_RETURN).save_from_features();
       }},
-    E{"SoundFont", lower_case, {"--set", "soundfont=General User GS.sf2"},
+    E{"SoundFont",
+      lower_case,
+      {"--set", "soundfont=General User GS.sf2"},
       [](S &s) {
           s.features_window().keys({SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN,
                                     SDL_SCANCODE_DOWN, SDL_SCANCODE_DELETE, SDL_SCANCODE_RETURN});
           s.typed("General User GS.sf2").key(SDL_SCANCODE_RETURN).save_from_features();
       }},
     // The bindings of the three layouts, each accepted with F10.
-    E{"KeyboardLayout", first_run_file, {"--set", "key.move-up=w", "--set", "key.fire=A"},
+    E{"KeyboardLayout",
+      first_run_file,
+      {"--set", "key.move-up=w", "--set", "key.fire=A"},
       [](S &s) {
           capture_key(s.keyboard_window(), 0, SDL_SCANCODE_W);
           capture_key(s, 4, SDL_SCANCODE_A);
           accept_and_save(s);
       }},
-    E{"MouseLayout", first_run_file, {"--set", "mouse.fire=right", "--set", "mouse.change-weapon=left"},
+    E{"MouseLayout",
+      first_run_file,
+      {"--set", "mouse.fire=right", "--set", "mouse.change-weapon=left"},
       [](S &s) {
           click_button(s.mouse_window(), SDL_BUTTON_RIGHT).key(SDL_SCANCODE_DOWN);
           click_button(s, SDL_BUTTON_LEFT);
           accept_and_save(s);
       }},
     // The window clears the mega bomb's right button when Fire takes it.
-    E{"MouseLayoutOnHandEditedFile", odd_file, {"--set", "mouse.fire=right", "--set", "mouse.mega-bomb=none"},
+    E{"MouseLayoutOnHandEditedFile",
+      odd_file,
+      {"--set", "mouse.fire=right", "--set", "mouse.mega-bomb=none"},
       [](S &s) {
           click_button(s.mouse_window(), SDL_BUTTON_RIGHT);
           accept_and_save(s);
       }},
-    E{"JoystickLayout", first_run_file,
-      {"--set", "joystick.fire=2", "--set", "joystick.change-special=1", "--set", "control=joystick"},
-      nullptr, true},
+    E{"JoystickLayout",
+      first_run_file,
+      {"--set", "joystick.fire=2", "--set", "joystick.change-special=1", "--set",
+       "control=joystick"},
+      nullptr,
+      true},
     // A first run: the first windows, with the named choices in place of what they preselect.
-    E{"DefaultsOnFirstRun", none, {"--defaults"},
+    E{"DefaultsOnFirstRun",
+      none,
+      {"--defaults"},
       [](S &s) {
           for (int i = 0; i < first_run_windows; ++i)
               s.key(SDL_SCANCODE_RETURN);
           save(s);
       }},
-    E{"SetOnFirstRun", none,
-      {"--set", "control=mouse", "--set", "music=adlib", "--set", "sound-fx=general-midi",
-       "--set", "sound-fx-midi-port=300"},
-      [](S &s) { choose(s, {"Mouse", "Adlib", "General Midi", "300"}), save(s); }},
-    E{"DefaultsWithChoicesOnFirstRun", none,
+    E{"SetOnFirstRun",
+      none,
+      {"--set", "control=mouse", "--set", "music=adlib", "--set", "sound-fx=general-midi", "--set",
+       "sound-fx-midi-port=300"},
+      [](S &s) {
+          choose(s, {"Mouse", "Adlib", "General Midi", "300"}), save(s);
+      }},
+    E{"DefaultsWithChoicesOnFirstRun",
+      none,
       {"--defaults", "--set", "music=ultrasound", "--set", "key.mega-bomb=F1", "--quiet"},
       [](S &s) {
           choose(s, {"", "UltraSound", "", "", "", "", ""});
@@ -171,13 +269,16 @@ const Equivalent cases[] = {
           capture_key(s, 6, SDL_SCANCODE_F1);
           accept_and_save(s);
       }},
-    E{"MusicChainOnHandEditedFile", odd_file,
+    E{"MusicChainOnHandEditedFile",
+      odd_file,
       {"--set", "music=sound-blaster", "--set", "music-port=210", "--set", "sound-fx=adlib"},
       [](S &s) {
           choose(s, {"Select Music Card", "Sound Blaster", "210", "Select Sound FX Card", "Adlib"});
           save(s);
       }},
-    E{"LowerCaseFile", lower_case, {"--set", "control=joystick", "--set", "music=none", "--set", "fullscreen=on"},
+    E{"LowerCaseFile",
+      lower_case,
+      {"--set", "control=joystick", "--set", "music=none", "--set", "fullscreen=on"},
       [](S &s) {
           choose(s, {"Select Controller Type", "Joystick", "Select Music Card", "NONE"});
           s.features_window().key(SDL_SCANCODE_RETURN).save_from_features();

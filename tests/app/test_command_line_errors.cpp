@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Kyvane Setup developers
+
+// What the command line refuses, what it reports when SETUP.INI cannot be read or saved, and
+// what --show, --path and --list-midi print.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/midi_list.h"
+#include "profile/profile_file.h"
+#include "tests/app/test_command_line.h"
+
+namespace {
+
+struct Refusal {
+    const char *name;
+    Start start;
+    std::vector<std::string> arguments;
+    std::string message; // the one line on standard error
+};
+
+std::ostream &operator<<(std::ostream &out, const Refusal &c) {
+    return out << c.name;
+}
+
+using R = Refusal;
+using enum Start;
+
+std::string repeated(const char *text, int times) {
+    std::string repeats;
+    for (int i = 0; i < times; ++i)
+        repeats += text;
+    return repeats;
+}
+
+// 115 bytes is what the SoundFont line has room for beside "SoundFont=" and its line end.
+const std::string longest_soundfont(115, 'f');
+
+const Refusal refusals[] = {
+    R{"UnknownOption",
+      first_run_file,
+      {"--set", "music=adlib", "--sett", "music=none"},
+      "Unknown option \"--sett\"; the options are --help, --version, --show, --path, --set "
+      "NAME=VALUE, --defaults, --list-midi and --quiet"},
+    R{"UnknownName",
+      none,
+      {"--set", "volume=85"},
+      "Unknown setting \"volume\"; the settings are control, music, music-port, music-midi-port, "
+      "sound-fx, sound-fx-port, sound-fx-irq, sound-fx-dma, sound-fx-midi-port, "
+      "sound-fx-channels, fullscreen, aspect-ratio, text-fullscreen, system-midi, winmm-device, "
+      "core-dls-synth, core-midi-port, alsa-port, soundfont, haptic, new-joystick-menu, "
+      "key.CONTROL, mouse.CONTROL and joystick.CONTROL"},
+    R{"UnknownControl",
+      first_run_file,
+      {"--set", "mouse.change-special=left"},
+      "Unknown control \"change-special\" in mouse.change-special; the controls of mouse are "
+      "fire, change-weapon and mega-bomb"},
+    R{"UnknownDevice",
+      first_run_file,
+      {"--set", "music=gravis"},
+      "Unknown value \"gravis\" for music; it takes general-midi, sound-canvas, waveblaster, "
+      "sb-awe-32, sound-blaster, pro-audio-spectrum, ultrasound, adlib and none"},
+    R{"PortThatNoMenuOffers",
+      first_run_file,
+      {"--set", "music=general-midi", "--set", "music-midi-port=335"},
+      "Unknown value \"335\" for music-midi-port; it takes 220, 230, 240, 250, 300, 320, 330, "
+      "332, 334, 336, 340 and 360"},
+    R{"IrqOfTheSoundFxChain",
+      odd_file,
+      {"--set", "sound-fx=sound-blaster", "--set", "sound-fx-irq=3"},
+      "Unknown value \"3\" for sound-fx-irq; it takes 2, 5, 7 and 10"},
+    R{"PortThatTheDeviceDoesNotAskFor",
+      first_run_file,
+      {"--set", "music=adlib", "--set", "music-port=220"},
+      "The setting music-port needs music set in the same command to a device whose menus ask "
+      "for it"},
+    R{"PortWithoutItsDevice",
+      odd_file,
+      {"--set", "sound-fx-channels=2"},
+      "The setting sound-fx-channels needs sound-fx set in the same command to a device whose "
+      "menus ask for it"},
+    R{"DuplicateKey",
+      first_run_file,
+      {"--set", "key.fire=up"},
+      "The settings key.fire and key.move-up would both be UP; give each control a button or key "
+      "of its own"},
+    R{"DuplicateJoystickButton",
+      first_run_file,
+      {"--set", "joystick.mega=1"},
+      "The settings joystick.mega and joystick.fire would both be 1; give each control a button "
+      "or key of its own"},
+    R{"MouseButtonBeyondThree",
+      odd_file,
+      {"--set", "mouse.fire=4"},
+      "Only LEFT BUTTON, RIGHT BUTTON and MID BUTTON are supported! Please reconfigure mouse "
+      "buttons before save!"},
+    R{"JoystickButtonBeyondFour",
+      first_run_file,
+      {"--set", "joystick.fire=5"},
+      "Only BUTTON 1, BUTTON 2, BUTTON 3 and BUTTON 4 are supported! Please reconfigure "
+      "joystick/gamepad buttons before save!"},
+    R{"UnknownKey",
+      first_run_file,
+      {"--set", "key.fire=NUMLCK"},
+      "Unknown value \"NUMLCK\" for key.fire; it takes a key as the keyboard window names it: ESC, "
+      "1, 2, 3, 4, 5, 6, 7, 8, 9, 0, -, =, BACKSP, TAB, Q, W, E, R, T, Y, U, I, O, P, [, ], ENTER, "
+      "CTRL, A, S, D, F, G, H, J, K, L, ;, ', `, SHIFT, \\, Z, X, C, V, B, N, M, ,, ., /, ??42, "
+      "ALT, SPACE, CAPS, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, PAUSE, SCRLCK, HOME, UP, PGUP, "
+      "LEFT, NUM5, RIGHT, ??43, END, DOWN, PGDN, INS, DEL, F11, F12, PRTSC and none"},
+    R{"EmptyValue", first_run_file, {"--set", "music="}, "No value for music in --set music="},
+    R{"NoAssignment", first_run_file, {"--set", "music"}, "--set takes NAME=VALUE, not \"music\""},
+    R{"SetAtTheEnd", none, {"--path", "--set"}, "--set needs NAME=VALUE after it"},
+    R{"NameTwice",
+      first_run_file,
+      {"--set", "haptic=on", "--set", "haptic=off"},
+      "The setting haptic is given more than once"},
+    R{"CheckBoxWord",
+      first_run_file,
+      {"--set", "fullscreen=yes"},
+      "Unknown value \"yes\" for fullscreen; it takes on and off"},
+    R{"NumberWiderThanTheField",
+      first_run_file,
+      {"--set", "winmm-device=1000"},
+      "Unknown value \"1000\" for winmm-device; it takes a number from 0 to 999"},
+    R{"AlsaPortWithoutColon",
+      first_run_file,
+      {"--set", "alsa-port=128"},
+      "Unknown value \"128\" for alsa-port; it takes CLIENT:PORT, the client a number from 0 to "
+      "9999 and the port a number from 0 to 9"},
+    R{"SoundFontBeyondTheLine",
+      first_run_file,
+      {"--set", "soundfont=" + longest_soundfont + "f"},
+      "The soundfont name is 116 bytes long; SETUP.INI has room for 115"},
+    // 58 characters, but two bytes each.
+    R{"SoundFontBytesNotCharacters",
+      first_run_file,
+      {"--set", "soundfont=" + repeated("\xc3\xa9", 58)},
+      "The soundfont name is 116 bytes long; SETUP.INI has room for 115"},
+    R{"SoundFontLineBreak",
+      first_run_file,
+      {"--set", "soundfont=a.sf2\nDetail=0"},
+      "The soundfont name has a character that the field cannot take at byte 6"},
+};
+
+using CommandLineRefusal = CommandLineSession;
+class CommandLineRefusals : public CommandLineSession,
+                            public testing::WithParamInterface<Refusal> {};
+
+TEST_P(CommandLineRefusals, NameWhatIsWrongWithStatusTwoAndWriteNothing) {
+    const Refusal &c = GetParam();
+    begin(c.start);
+    const std::string before = c.start == none ? "" : read_bytes(start_path(c.start));
+    std::string out, err;
+    EXPECT_EQ(run_command(c.arguments, &out, &err), 2);
+    EXPECT_EQ(err, c.message + "\n");
+    EXPECT_EQ(out, "");
+    if (c.start == none)
+        EXPECT_FALSE(std::filesystem::exists(start_path(c.start)));
+    else
+        EXPECT_EQ(read_bytes(start_path(c.start)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefusals, testing::ValuesIn(refusals), CaseName());
+
+TEST_F(CommandLineRefusal, TakesTheLongestSoundFontThatTheLineHolds) {
+    begin(first_run_file);
+    ASSERT_EQ(run_command({"--set", "soundfont=" + longest_soundfont, "--quiet"}), 0);
+    EXPECT_NE(section("Setup").find("\nSoundFont=" + longest_soundfont + "\n"), std::string::npos)
+        << section("Setup");
+}
+
+// Faults of the file layer: every call of a kind fails from the given one on, with the code.
+struct Fault {
+    int read_from = 0; // counted from 1; 0: none fails
+    int write_from = 0;
+    int flush_from = 0;
+    int error = 0;
+};
+Fault fault;
+int reads = 0, writes = 0, flushes = 0;
+
+bool failing(int from, int &calls) {
+    if (from == 0 || ++calls < from) return false;
+    errno = fault.error;
+    return true;
+}
+
+long failing_read(std::FILE *file, void *bytes, std::size_t count) {
+    if (failing(fault.read_from, reads)) return -1;
+    return profile_system_file_methods.read(file, bytes, count);
+}
+
+std::size_t failing_write(std::FILE *file, const void *bytes, std::size_t count) {
+    if (failing(fault.write_from, writes)) return 0;
+    return profile_system_file_methods.write(file, bytes, count);
+}
+
+int failing_flush(std::FILE *file) {
+    if (failing(fault.flush_from, flushes)) return -1;
+    return profile_system_file_methods.flush(file);
+}
+
+const ProfileFileMethods failing_methods = [] {
+    ProfileFileMethods methods = profile_system_file_methods;
+    methods.read = failing_read;
+    methods.write = failing_write;
+    methods.flush = failing_flush;
+    return methods;
+}();
+
+class CommandLineFault : public CommandLineSession {
+  protected:
+    void fail(const Fault &plan) {
+        fault = plan;
+        reads = writes = flushes = 0;
+        profile_set_file_methods(&failing_methods);
+    }
+    void TearDown() override {
+        profile_set_file_methods(nullptr);
+        fault = {};
+        CommandLineSession::TearDown();
+    }
+};
+
+// A full disk at the write and a broken one at the flush: the save is all or nothing, so both
+// leave the old file and end with the save's cause.
+TEST_F(CommandLineFault, AFailedSaveGivesItsCauseWithStatusOne) {
+    for (const Fault &plan :
+         {Fault{.write_from = 1, .error = ENOSPC}, Fault{.flush_from = 1, .error = EIO}}) {
+        SCOPED_TRACE(plan.error);
+        begin(odd_file);
+        fail(plan);
+        std::string out, err;
+        EXPECT_EQ(run_command({"--set", "music=adlib"}, &out, &err), 1);
+        profile_set_file_methods(nullptr);
+        EXPECT_EQ(err, "The settings could not be saved to " + start_path(odd_file) + ": " +
+                           std::strerror(plan.error) + "\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(read_bytes(start_path(odd_file)), odd_settings_file);
+    }
+}
+
+// A file that is there but cannot be read would be saved over with defaults that nobody chose.
+TEST_F(CommandLineFault, AnUnreadableFileIsNeitherSavedOverNorShown) {
+    for (const char *option : {"--set", "--show"}) {
+        SCOPED_TRACE(option);
+        begin(odd_file);
+        fail({.read_from = 1, .error = EIO});
+        std::vector<std::string> arguments = {option};
+        if (std::string(option) == "--set") arguments.push_back("haptic=on");
+        std::string out, err;
+        EXPECT_EQ(run_command(arguments, &out, &err), 1);
+        profile_set_file_methods(nullptr);
+        EXPECT_EQ(err, "SETUP.INI could not be read: " + start_path(odd_file) + "\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(read_bytes(start_path(odd_file)), odd_settings_file);
+    }
+}
+
+using CommandLineOutput = CommandLineSession;
+
+TEST_F(CommandLineOutput, ShowsTheLoadedSettingsWithTheStoredCardSettingsThenThePath) {
+    begin(odd_file);
+    std::string out, err;
+    ASSERT_EQ(run_command({"--show"}, &out, &err), 0);
+    EXPECT_EQ(err, "");
+    // The lower-case section and the blanks around "=" are not what the load reads.
+    EXPECT_EQ(out, "control = mouse\n"
+                   "music = none\n"
+                   "sound-fx = sound-blaster\nsound-fx-port = 220\nsound-fx-irq = 5\n"
+                   "sound-fx-dma = 1\nsound-fx-channels = 8\n"
+                   "fullscreen = off\naspect-ratio = on\ntext-fullscreen = off\n"
+                   "system-midi = off\nwinmm-device = 0\ncore-dls-synth = on\n"
+                   "core-midi-port = 0\nalsa-port = 128:0\nsoundfont = SoundFont.sf2\n"
+                   "haptic = on\nnew-joystick-menu = off\n"
+                   "key.move-up = UP\nkey.move-down = DOWN\nkey.move-left = LEFT\n"
+                   "key.move-right = RIGHT\nkey.fire = CTRL\nkey.change-special = ALT\n"
+                   "key.mega-bomb = SPACE\n"
+                   "mouse.fire = middle\nmouse.change-weapon = left\nmouse.mega-bomb = right\n"
+                   "joystick.fire = 1\njoystick.change-special = 2\njoystick.mega = 3\n" +
+                       start_path(odd_file) + "\n");
+}
+
+// Every value that --show prints is one that --set takes, and setting them all changes nothing
+// that matters: a second --show prints the same.
+TEST_F(CommandLineOutput, WhatIsShownCanBeSetAgain) {
+    begin(odd_file);
+    std::string shown;
+    ASSERT_EQ(run_command({"--show"}, &shown), 0);
+    std::vector<std::string> arguments;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find(" = ");
+        if (equals == std::string::npos) continue;
+        arguments.push_back("--set");
+        arguments.push_back(line.substr(0, equals) + "=" + line.substr(equals + 3));
+    }
+    arguments.push_back("--show");
+    arguments.push_back("--quiet");
+    std::string again, err;
+    ASSERT_EQ(run_command(arguments, &again, &err), 0) << err;
+    EXPECT_EQ(again, shown);
+}
+
+TEST_F(CommandLineOutput, PathNamesTheFileWhetherOrNotItExistsAndIgnoresBareWords) {
+    for (const Start start : {none, lower_case}) {
+        begin(start);
+        std::string out, err;
+        EXPECT_EQ(run_command({"configure", "--path"}, &out, &err), 0);
+        EXPECT_EQ(out, start_path(start) + "\n");
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(std::filesystem::exists(start_path(start)), start != none);
+    }
+}
+
+TEST_F(CommandLineOutput, ShowWithoutAFileGivesTheDefaultsAndWritesNothing) {
+    begin(none);
+    std::string out;
+    ASSERT_EQ(run_command({"--show"}, &out), 0);
+    EXPECT_TRUE(
+        out.starts_with("control = none\nmusic = none\nsound-fx = none\nfullscreen = off\n"))
+        << out;
+    EXPECT_FALSE(std::filesystem::exists(start_path(none)));
+}
+
+TEST_F(CommandLineOutput, HelpNamesEverySetting) {
+    std::string out;
+    ASSERT_EQ(run_command({"--help"}, &out), 0);
+    for (const char *name : {"control",
+                             "music ",
+                             "music-port",
+                             "music-midi-port",
+                             "sound-fx ",
+                             "sound-fx-port",
+                             "sound-fx-irq",
+                             "sound-fx-dma",
+                             "sound-fx-midi-port",
+                             "sound-fx-channels",
+                             "fullscreen",
+                             "aspect-ratio",
+                             "text-fullscreen",
+                             "system-midi",
+                             "winmm-device",
+                             "core-dls-synth",
+                             "core-midi-port",
+                             "alsa-port",
+                             "soundfont",
+                             "haptic",
+                             "new-joystick-menu",
+                             "key.move-up",
+                             "key.move-down",
+                             "key.move-left",
+                             "key.move-right",
+                             "key.fire",
+                             "key.change-special",
+                             "key.mega-bomb",
+                             "mouse.fire",
+                             "mouse.change-weapon",
+                             "mouse.mega-bomb",
+                             "joystick.fire",
+                             "joystick.change-special",
+                             "joystick.mega",
+                             "--show",
+                             "--path",
+                             "--set",
+                             "--defaults",
+                             "--list-midi",
+                             "--quiet"})
+        EXPECT_NE(out.find(name), std::string::npos) << name;
+}
+
+#ifndef _WIN32
+// The sequencer's list as the kernel writes it: a client with no output, the through port,
+// and a synthesizer with an output port, an input-only port and a name with a quote.
+const std::string sequencer_clients = "Client info\n"
+                                      "  cur  clients : 4\n"
+                                      "  peak clients : 4\n"
+                                      "  max  clients : 192\n"
+                                      "\n"
+                                      "Client   0 : \"System\" [Kernel]\n"
+                                      "  Port   0 : \"Timer\" (Rwe-)\n"
+                                      "  Port   1 : \"Announce\" (R-e-)\n"
+                                      "Client  14 : \"Midi Through\" [Kernel]\n"
+                                      "  Port   0 : \"Midi Through Port-0\" (RWe-)\n"
+                                      "Client 128 : \"FluidSynth \"GM\"\" [User Legacy]\n"
+                                      "  Port   0 : \"Synth input port (123:0)\" (-We-)\n"
+                                      "    Connected From: 14:0\n"
+                                      "  Port   1 : \"Monitor\" (R-e-)\n";
+
+struct MidiList {
+    const char *name;
+    std::string clients; // none: no such file
+    std::string listed;
+};
+
+std::ostream &operator<<(std::ostream &out, const MidiList &c) {
+    return out << c.name;
+}
+
+class CommandLineMidi : public CommandLineSession, public testing::WithParamInterface<MidiList> {
+  protected:
+    void TearDown() override {
+        setup_set_sequencer_clients_file(nullptr);
+        CommandLineSession::TearDown();
+    }
+    TempFolder files_;
+};
+
+TEST_P(CommandLineMidi, ListsThePortsThatTakeOutput) {
+    const MidiList &c = GetParam();
+    const std::string path = files_.file("clients");
+    if (!c.clients.empty()) write_bytes(path, c.clients);
+    setup_set_sequencer_clients_file(path.c_str());
+    std::string out, err;
+    EXPECT_EQ(run_command({"--list-midi"}, &out, &err), 0);
+    EXPECT_EQ(err, "");
+    std::string listed = c.listed;
+    if (const std::size_t at = listed.find("PATH"); at != std::string::npos)
+        listed.replace(at, 4, path);
+    EXPECT_EQ(out, listed);
+    // The list needs no preference folder.
+    EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineMidi,
+    testing::Values(MidiList{"ThroughAndSynthesizer", sequencer_clients,
+                             "14:0  Midi Through, Midi Through Port-0\n"
+                             "128:0  FluidSynth \"GM\", Synth input port (123:0)\n"},
+                    MidiList{"OnlyTheSystemClient",
+                             sequencer_clients.substr(0, sequencer_clients.find("Client  14")),
+                             "No MIDI outputs: the ALSA sequencer has no port that takes output\n"},
+                    MidiList{
+                        "NoSequencer", "",
+                        "No MIDI outputs: there is no ALSA sequencer (PATH cannot be read)\n"}),
+    CaseName());
+#else
+TEST_F(CommandLineOutput, ListsNoMidiOutputWhereWindowsHasNone) {
+    std::string out, err;
+    EXPECT_EQ(run_command({"--list-midi"}, &out, &err), 0);
+    EXPECT_EQ(out, "No MIDI outputs: Windows has no MIDI output device\n");
+    EXPECT_EQ(err, "");
+}
+#endif
+
+} // namespace
