@@ -30,5 +30,8 @@ check() {
 check "--version in the console" console --version "Kyvane Setup $version"
 check "--help in the console" console --help "Usage: kyvane-setup [--help | --version]"
 check "the failure in the console" console - "Failed to initialise GUI"
+check "--path in the console" console --path 'Kyvane\SETUP.INI'
+check "--list-midi in the console" console --list-midi "No MIDI outputs"
+check "a refused option in the console" console --frobnicate 'Unknown option "--frobnicate"'
 check "the failure in a box without a console" box "Failed to initialise GUI"
 exit $status
