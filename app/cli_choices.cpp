@@ -2,10 +2,8 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 
-#include "app/additional_features.h"
 #include "app/choices.h"
 #include "app/cli_names.h"
 #include "app/config.h"
@@ -14,7 +12,6 @@
 #include "app/music_menus.h"
 #include "app/sound_fx_menus.h"
 #include "profile/profile.h"
-#include "screen/utf8.h"
 
 namespace {
 
@@ -48,35 +45,6 @@ const ChainWindow *chain_window(SignalHandler opener) {
 }
 
 // The rows of the additional features window, in its order.
-enum class FeatureKind { check_box, number, alsa_port, soundfont };
-
-struct Feature {
-    const char *name;
-    FeatureKind kind;
-    int SetupConfig::*value = nullptr;
-    unsigned int digits = 0;
-};
-
-constexpr Feature features[] = {
-    {"fullscreen", FeatureKind::check_box, &SetupConfig::fullscreen},
-    {"aspect-ratio", FeatureKind::check_box, &SetupConfig::aspect_ratio_correct},
-    {"text-fullscreen", FeatureKind::check_box, &SetupConfig::txt_fullscreen},
-    {"system-midi", FeatureKind::check_box, &SetupConfig::sys_midi},
-    {"winmm-device", FeatureKind::number, &SetupConfig::winmm_mpu_device, setup_winmm_device_chars},
-    {"core-dls-synth", FeatureKind::check_box, &SetupConfig::core_dls_synth},
-    {"core-midi-port", FeatureKind::number, &SetupConfig::core_midi_port,
-     setup_core_midi_port_chars},
-    {"alsa-port", FeatureKind::alsa_port},
-    {"soundfont", FeatureKind::soundfont},
-    {"haptic", FeatureKind::check_box, &SetupConfig::haptic},
-    {"new-joystick-menu", FeatureKind::check_box, &SetupConfig::joy_ipt_menu_new},
-};
-
-const char *find(const SetupAssignments &given, std::string_view name) {
-    const auto found = given.find(name);
-    return found == given.end() ? nullptr : found->second.c_str();
-}
-
 std::string entry_words(std::span<const MenuEntry> entries) {
     std::vector<std::string> words;
     for (const MenuEntry &entry : entries)
@@ -84,15 +52,11 @@ std::string entry_words(std::span<const MenuEntry> entries) {
     return setup_word_list(words);
 }
 
-bool is_number(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// An entry by its text; one of words (the channel counts) also by the number it stands for.
 const MenuEntry *find_entry(std::span<const MenuEntry> entries, std::string_view value) {
     for (const MenuEntry &entry : entries) {
         if (setup_word(entry.text) == setup_word(value)) return &entry;
-        if (!is_number(entry.text) && is_number(value) && std::to_string(entry.value) == value)
+        if (!setup_is_number(entry.text) && setup_is_number(value) &&
+            std::to_string(entry.value) == value)
             return &entry;
     }
     return nullptr;
@@ -105,7 +69,7 @@ std::string walk_chain(SignalHandler opener, const SetupAssignments &given,
     while (const ChainWindow *window = chain_window(opener)) {
         const Menu menu = window->window();
         const MenuEntry *entry = setup_preselected_entry(menu);
-        if (const char *value = find(given, window->name)) {
+        if (const char *value = setup_given(given, window->name)) {
             entry = find_entry(menu.entries, value);
             if (!entry) return setup_unknown_value(window->name, value, entry_words(menu.entries));
             taken.push_back(window->name);
@@ -141,7 +105,7 @@ template <typename Kind>
 std::string make_device(const char *name, std::span<const Kind> devices, SignalHandler setter,
                         const SetupAssignments &given, const char *chain_prefix) {
     const Kind *device = nullptr;
-    if (const char *value = find(given, name)) {
+    if (const char *value = setup_given(given, name)) {
         device = find_choice(devices, value);
         if (!device) return setup_unknown_value(name, value, choice_words(devices));
     } else if (setup_config.first_run) {
@@ -165,7 +129,7 @@ std::string make_device(const char *name, std::span<const Kind> devices, SignalH
 std::string make_control(const SetupAssignments &given) {
     const std::span<const Choice> types = setup_control_types();
     const Choice *type = setup_config.first_run ? types.data() : nullptr;
-    if (const char *value = find(given, "control")) {
+    if (const char *value = setup_given(given, "control")) {
         type = find_choice(types, value);
         if (!type) return setup_unknown_value("control", value, choice_words(types));
     }
@@ -173,111 +137,13 @@ std::string make_control(const SetupAssignments &given) {
     return "";
 }
 
-std::string number_range(unsigned int digits) {
-    return "a number from 0 to " + std::string(digits, '9');
-}
-
-bool read_number(std::string_view text, unsigned int digits, int &value) {
-    if (!is_number(text) || text.size() > digits) return false;
-    value = std::stoi(std::string(text));
-    return true;
-}
-
-std::string make_on_off(const char *name, const char *value, int &variable) {
-    if (setup_word(value) == "on")
-        variable = 1;
-    else if (setup_word(value) == "off")
-        variable = 0;
-    else
-        return setup_unknown_value(name, value, "on and off");
-    return "";
-}
-
-std::string make_alsa_port(const char *value) {
-    SetupConfig &c = setup_config;
-    const std::string_view text = value;
-    const std::size_t colon = text.find(':');
-    int client = 0, port = 0;
-    if (colon == std::string_view::npos ||
-        !read_number(text.substr(0, colon), setup_alsa_client_chars, client) ||
-        !read_number(text.substr(colon + 1), setup_alsa_port_chars, port))
-        return setup_unknown_value("alsa-port", value,
-                                   "CLIENT:PORT, the client " +
-                                       number_range(setup_alsa_client_chars) + " and the port " +
-                                       number_range(setup_alsa_port_chars));
-    c.alsa_output_client = client;
-    c.alsa_output_port = port;
-    return "";
-}
-
-// What the text field takes: printable characters that the screen can draw, as valid UTF-8,
-// within the bytes that the line has room for.
-std::string make_soundfont(const char *value) {
-    SetupConfig &c = setup_config;
-    const SetupKey &key = setup_key(SetupKeyId::soundfont);
-    const std::size_t budget = setup_value_byte_budget(key.name);
-    const std::size_t bytes = std::strlen(value);
-    if (bytes > budget)
-        return "The soundfont name is " + std::to_string(bytes) +
-               " bytes long; SETUP.INI has room for " + std::to_string(budget);
-    for (const char *p = value; *p != 0;) {
-        const char *start = p;
-        const int code_point = scr_utf8_decode(&p);
-        const bool printable = code_point < 128 ? code_point >= 32 && code_point <= 126
-                                                : scr_unicode_to_cp437(code_point) >= 0;
-        if (code_point <= 0 || !printable)
-            return "The soundfont name has a character that the field cannot take at byte " +
-                   std::to_string(start - value + 1);
-    }
-    std::memcpy(c.soundfont_buffer, value, bytes + 1);
-    c.soundfont = c.soundfont_buffer;
-    return "";
-}
-
-std::string make_feature(const Feature &feature, const char *value) {
-    SetupConfig &c = setup_config;
-    switch (feature.kind) {
-    case FeatureKind::check_box:
-        return make_on_off(feature.name, value, c.*feature.value);
-    case FeatureKind::number:
-        if (!read_number(value, feature.digits, c.*feature.value))
-            return setup_unknown_value(feature.name, value, number_range(feature.digits));
-        return "";
-    case FeatureKind::alsa_port:
-        return make_alsa_port(value);
-    case FeatureKind::soundfont:
-        return make_soundfont(value);
-    }
-    return "";
-}
-
-std::string feature_text(const Feature &feature) {
-    const SetupConfig &c = setup_config;
-    switch (feature.kind) {
-    case FeatureKind::check_box:
-        return c.*feature.value != 0 ? "on" : "off";
-    case FeatureKind::number:
-        return std::to_string(c.*feature.value);
-    case FeatureKind::alsa_port:
-        return std::to_string(c.alsa_output_client) + ":" + std::to_string(c.alsa_output_port);
-    case FeatureKind::soundfont:
-        return c.soundfont ? c.soundfont : "";
-    }
-    return "";
-}
-
-std::string line(std::string_view name, std::string_view value) {
-    return std::string(name) + " = " + std::string(value) + "\n";
-}
-
-// The card settings that the stored device's windows ask for, as the file holds them.
 std::string stored_chain(SignalHandler opener) {
     std::string lines;
     while (const ChainWindow *window = chain_window(opener)) {
         const SetupKey &key = setup_key(window->key);
         char value[PROFILE_LINE_MAX + 1];
         if (profile_read_value(key.section, key.name, nullptr, value, sizeof value) && *value)
-            lines += line(window->name, value);
+            lines += setup_setting_line(window->name, value);
         opener = window->window().next;
     }
     return lines;
@@ -295,47 +161,11 @@ template <typename Kind> const Kind *stored_choice(std::span<const Kind> choices
 template <typename Kind>
 std::string stored_device(const char *name, std::span<const Kind> devices, int stored) {
     const Kind *device = stored_choice(devices, stored);
-    if (!device) return line(name, std::to_string(stored));
-    return line(name, setup_shown_word(device->entry)) + stored_chain(device->next);
+    if (!device) return setup_setting_line(name, std::to_string(stored));
+    return setup_setting_line(name, setup_shown_word(device->entry)) + stored_chain(device->next);
 }
 
 } // namespace
-
-std::string setup_word(std::string_view text) {
-    std::string word;
-    for (const char c : text)
-        if (c != ' ' && c != '-')
-            word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return word;
-}
-
-std::string setup_shown_word(std::string_view text) {
-    std::string word;
-    for (const char c : text)
-        word += c == ' ' ? '-' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return word;
-}
-
-std::string setup_word_list(const std::vector<std::string> &words) {
-    std::string list;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) list += i + 1 == words.size() ? " and " : ", ";
-        list += words[i];
-    }
-    return list;
-}
-
-std::string setup_unknown_value(std::string_view name, std::string_view value,
-                                const std::string &allowed) {
-    return "Unknown value \"" + std::string(value) + "\" for " + std::string(name) + "; it takes " +
-           allowed;
-}
-
-std::size_t setup_value_byte_budget(const char *key) {
-    const std::size_t line_end = 2;
-    const std::size_t used = std::strlen(key) + 1 + line_end;
-    return used >= PROFILE_LINE_MAX ? 0 : PROFILE_LINE_MAX - used;
-}
 
 std::string setup_make_choices(const SetupAssignments &given) {
     std::string refusal = make_control(given);
@@ -345,36 +175,30 @@ std::string setup_make_choices(const SetupAssignments &given) {
     if (refusal.empty())
         refusal = make_device("sound-fx", setup_sound_fx_devices(), setup_set_sound_fx_card, given,
                               "sound-fx-");
-    for (const Feature &feature : features) {
-        if (!refusal.empty()) break;
-        if (const char *value = find(given, feature.name)) refusal = make_feature(feature, value);
-    }
+    if (refusal.empty()) refusal = setup_make_features(given);
     return refusal;
 }
 
 std::string setup_choices_text() {
     const SetupConfig &c = setup_config;
     const Choice *type = stored_choice(setup_control_types(), c.stored_control_type);
-    std::string text = line("control", type ? setup_shown_word(type->entry) : "none");
+    std::string text = setup_setting_line("control", type ? setup_shown_word(type->entry) : "none");
     text += stored_device("music", setup_music_devices(), c.stored_music_card);
     text += stored_device("sound-fx", setup_sound_fx_devices(), c.stored_sound_fx_card);
-    for (const Feature &feature : features)
-        text += line(feature.name, feature_text(feature));
-    return text;
+    return text + setup_features_text();
 }
 
 std::vector<std::string> setup_setting_names() {
     std::vector<std::string> names = {"control", "music"};
     for (const ChainWindow &window : chain_windows) {
-        if (std::string_view(window.name).starts_with("sound-fx") && names.back() != "sound-fx" &&
-            std::find(names.begin(), names.end(), "sound-fx") == names.end())
+        // The sound FX device comes before the windows that follow it.
+        if (std::string_view(window.name).starts_with("sound-fx-") &&
+            names.back() == "music-midi-port")
             names.push_back("sound-fx");
         names.push_back(window.name);
     }
-    for (const Feature &feature : features)
-        names.push_back(feature.name);
-    for (const std::string &name : setup_binding_names())
-        names.push_back(name);
+    for (const std::vector<std::string> &more : {setup_feature_names(), setup_binding_names()})
+        names.insert(names.end(), more.begin(), more.end());
     return names;
 }
 

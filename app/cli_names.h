@@ -20,6 +20,12 @@ std::string setup_word(std::string_view text);
 std::string setup_shown_word(std::string_view text);
 // "a, b and c"
 std::string setup_word_list(const std::vector<std::string> &words);
+// The value given for the name; none when it is not given.
+const char *setup_given(const SetupAssignments &given, std::string_view name);
+// Digits only, at least one.
+bool setup_is_number(std::string_view text);
+// "NAME = VALUE" and a line end, as --show prints it.
+std::string setup_setting_line(std::string_view name, std::string_view value);
 // The one line of a value that a setting does not take.
 std::string setup_unknown_value(std::string_view name, std::string_view value,
                                 const std::string &allowed);
@@ -40,6 +46,12 @@ std::string setup_check_binding_name(std::string_view name);
 std::string setup_make_choices(const SetupAssignments &given);
 // The bindings of the given layouts, each accepted as by its window's F10 with its checks.
 std::string setup_make_bindings(const SetupAssignments &given);
+
+// The rows of "Additional Features": their names, the choices given for them (empty, or the
+// refusal of the first value that the window does not take), and their lines for --show.
+std::vector<std::string> setup_feature_names();
+std::string setup_make_features(const SetupAssignments &given);
+std::string setup_features_text();
 
 // One "NAME = VALUE" line per setting of the loaded configuration, in the order of --help.
 std::string setup_choices_text();
