@@ -145,11 +145,15 @@ std::string duplicate(const Layout &layout, const std::vector<const char *> &val
     return "";
 }
 
-// The error box's message as one line.
-std::string fault_line(const char *fault) {
-    std::string line = fault;
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    return line;
+// F10 of the layout's window once nothing else is refused, unless its check fails: then the
+// refusal is the check's error box message as one line.
+std::string accept(std::string refusal, const char *fault, SignalHandler accept_layout) {
+    if (refusal.empty() && fault) {
+        refusal = fault;
+        std::replace(refusal.begin(), refusal.end(), '\n', ' ');
+    }
+    if (refusal.empty()) accept_layout(nullptr, nullptr);
+    return refusal;
 }
 
 std::string make_keys(const SetupAssignments &given) {
@@ -162,10 +166,9 @@ std::string make_keys(const SetupAssignments &given) {
             return setup_unknown_value(name_of(keyboard, i), values[i],
                                        "a key as the keyboard window names it: " +
                                            setup_word_list(key_names()));
-    std::string refusal = duplicate<KeyCode>(keyboard, values, c.key_codes, 0,
-                                             [](KeyCode key) { return key_name(key); });
-    if (refusal.empty()) setup_keyboard_accept(nullptr, nullptr);
-    return refusal;
+    return accept(duplicate<KeyCode>(keyboard, values, c.key_codes, 0,
+                                     [](KeyCode key) { return key_name(key); }),
+                  nullptr, setup_keyboard_accept);
 }
 
 std::string make_mouse(const SetupAssignments &given) {
@@ -177,11 +180,8 @@ std::string make_mouse(const SetupAssignments &given) {
             return setup_unknown_value(name_of(mouse, i), values[i],
                                        "left, right, middle, none or a button number from 1 to " +
                                            std::to_string(mouse_buttons));
-    std::string refusal = duplicate<int>(mouse, values, c.mouse_buttons, -1, mouse_button_text);
-    if (refusal.empty() && setup_mouse_buttons_fault())
-        refusal = fault_line(setup_mouse_buttons_fault());
-    if (refusal.empty()) setup_mouse_accept(nullptr, nullptr);
-    return refusal;
+    return accept(duplicate<int>(mouse, values, c.mouse_buttons, -1, mouse_button_text),
+                  setup_mouse_buttons_fault(), setup_mouse_accept);
 }
 
 // As the window: it fills in the buttons to save as it opens, then each given button is
@@ -200,12 +200,9 @@ std::string make_joystick(const SetupAssignments &given) {
                                            std::to_string(joystick_buttons));
         setup_joystick_take_button(&c.joystick_buttons[i], button, 1);
     }
-    std::string refusal =
-        duplicate<int>(joystick, values, c.joystick_save_buttons, -1, joystick_button_text);
-    if (refusal.empty() && setup_joystick_buttons_fault())
-        refusal = fault_line(setup_joystick_buttons_fault());
-    if (refusal.empty()) setup_joystick_accept(nullptr, nullptr);
-    return refusal;
+    return accept(
+        duplicate<int>(joystick, values, c.joystick_save_buttons, -1, joystick_button_text),
+        setup_joystick_buttons_fault(), setup_joystick_accept);
 }
 
 KeyCode stored_key(int scan_code) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/app/test_command_line.h"
+#include "tests/app/test_virtual_controller.h"
 
 namespace {
 
@@ -293,20 +294,9 @@ class CommandLineEquals : public CommandLineSession,
         CommandLineSession::TearDown();
     }
 
-    // A controller of eight buttons on SDL's real joystick path; the test holds the joystick
-    // subsystem while it is attached, since its last release detaches every virtual one.
     void attach_controller() {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.nbuttons = 8;
-        desc.name = "Test pad";
-        index_ = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index_, 0) << SDL_GetError();
-        pad_ = SDL_JoystickOpen(index_);
-        ASSERT_NE(pad_, nullptr) << SDL_GetError();
+        attach_virtual_controller(index_, pad_);
     }
 
     void detach_controller() {
