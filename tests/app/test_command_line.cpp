@@ -349,7 +349,7 @@ TEST_P(CommandLineEquals, WritesTheBytesOfTheWindowsSession) {
     ASSERT_EQ(run_command(c.arguments, &out, &err), 0) << err;
     EXPECT_EQ(err, "");
     const bool quiet = c.arguments.back() == "--quiet";
-    EXPECT_EQ(out, quiet ? "" : "Saved the settings to " + start_path(c.start) + "\n");
+    EXPECT_EQ(out, quiet ? "" : "Saved the settings to " + used_path(c.start) + "\n");
     EXPECT_EQ(read_bytes(start_path(c.start)), by_windows);
 #ifndef _WIN32
     // No second file in the other case; Windows finds either name for the one file.

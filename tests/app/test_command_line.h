@@ -30,6 +30,18 @@ class CommandLineSession : public LayoutSession {
         return folder() + (start == Start::lower_case ? "/setup.ini" : "/SETUP.INI");
     }
 
+    // The path that the last run used, which its messages name. Windows spells it with its own
+    // separator and may find the file under the other case of its name.
+    std::string used_path(Start start) const {
+        const std::string used = setup_config.settings_path;
+#ifndef _WIN32
+        EXPECT_EQ(used, start_path(start));
+#else
+        (void)start;
+#endif
+        return used;
+    }
+
     // Empties the run state and the folder, then lays out the start.
     void begin(Start start) {
         if (setup_config.soundfont != setup_config.soundfont_buffer)

@@ -84,7 +84,7 @@ TEST_F(CommandLineFault, AFailedSaveGivesItsCauseWithStatusOne) {
         std::string out, err;
         EXPECT_EQ(run_command({"--set", "music=adlib"}, &out, &err), 1);
         profile_set_file_methods(nullptr);
-        EXPECT_EQ(err, "The settings could not be saved to " + start_path(odd_file) + ": " +
+        EXPECT_EQ(err, "The settings could not be saved to " + used_path(odd_file) + ": " +
                            std::strerror(plan.error) + "\n");
         EXPECT_EQ(out, "");
         EXPECT_EQ(read_bytes(start_path(odd_file)), odd_settings_file);
@@ -102,7 +102,7 @@ TEST_F(CommandLineFault, AnUnreadableFileIsNeitherSavedOverNorShown) {
         std::string out, err;
         EXPECT_EQ(run_command(arguments, &out, &err), 1);
         profile_set_file_methods(nullptr);
-        EXPECT_EQ(err, "SETUP.INI could not be read: " + start_path(odd_file) + "\n");
+        EXPECT_EQ(err, "SETUP.INI could not be read: " + used_path(odd_file) + "\n");
         EXPECT_EQ(out, "");
         EXPECT_EQ(read_bytes(start_path(odd_file)), odd_settings_file);
     }
@@ -129,7 +129,7 @@ TEST_F(CommandLineOutput, ShowsTheLoadedSettingsWithTheStoredCardSettingsThenThe
                    "key.mega-bomb = SPACE\n"
                    "mouse.fire = middle\nmouse.change-weapon = left\nmouse.mega-bomb = right\n"
                    "joystick.fire = 1\njoystick.change-special = 2\njoystick.mega = 3\n" +
-                       start_path(odd_file) + "\n");
+                       used_path(odd_file) + "\n");
 }
 
 // Every value that --show prints is one that --set takes, and setting them all changes nothing
@@ -158,7 +158,7 @@ TEST_F(CommandLineOutput, PathNamesTheFileWhetherOrNotItExistsAndIgnoresBareWord
         begin(start);
         std::string out, err;
         EXPECT_EQ(run_command({"configure", "--path"}, &out, &err), 0);
-        EXPECT_EQ(out, start_path(start) + "\n");
+        EXPECT_EQ(out, used_path(start) + "\n");
         EXPECT_EQ(err, "");
         EXPECT_EQ(std::filesystem::exists(start_path(start)), start != none);
     }
