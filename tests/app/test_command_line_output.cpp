@@ -174,6 +174,27 @@ TEST_F(CommandLineOutput, ShowWithoutAFileGivesTheDefaultsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(start_path(none)));
 }
 
+// The bytes of one first run, written out, so that every system's build must give them: the
+// game reads the same file wherever it runs.
+TEST_F(CommandLineOutput, AFirstRunGivesTheSameBytesOnEverySystem) {
+    begin(none);
+    ASSERT_EQ(run_command({"--set", "control=mouse", "--set", "music=adlib", "--set",
+                           "sound-fx=general-midi", "--set", "sound-fx-midi-port=300", "--set",
+                           "key.fire=A", "--set", "soundfont=\xc3\xa9.sf2", "--quiet"}),
+              0);
+    EXPECT_EQ(read_bytes(used_path(none)),
+              "\r\n[Setup]\r\nDetail=1\r\nControl=1\r\nHaptic=1\r\njoy_ipt_MenuNew=0\r\n"
+              "sys_midi=0\r\nwinmm_mpu_device=0\r\ncore_dls_synth=1\r\ncore_midi_port=0\r\n"
+              "alsa_output_client=128\r\nalsa_output_port=0\r\nSoundFont=\xc3\xa9.sf2\r\n"
+              "\r\n[Music]\r\nVolume=85\r\nCardType=2\r\n"
+              "\r\n[SoundFX]\r\nVolume=85\r\nCardType=8\r\nChannels=6\r\nMidiPort=300\r\n"
+              "\r\n[Keyboard]\r\nMoveUp=72\r\nMoveDn=80\r\nMoveLeft=75\r\nMoveRight=77\r\n"
+              "Fire=30\r\nFireSp=56\r\nChangeSp=57\r\nMegaFire=54\r\n"
+              "\r\n[Mouse]\r\nFire=0\r\nFireSp=1\r\nChangeSp=2\r\n"
+              "\r\n[JoyStick]\r\nFire=0\r\nFireSp=1\r\nChangeSp=2\r\nMegaFire=3\r\n"
+              "\r\n[Video]\r\nfullscreen=0\r\naspect_ratio_correct=1\r\ntxt_fullscreen=0\r\n");
+}
+
 TEST_F(CommandLineOutput, HelpNamesEverySetting) {
     std::string out;
     ASSERT_EQ(run_command({"--help"}, &out), 0);
