@@ -44,7 +44,7 @@ const ChainWindow *chain_window(SignalHandler opener) {
     return nullptr;
 }
 
-// The rows of the additional features window, in its order.
+// The entries' texts as the command line shows them.
 std::string entry_words(std::span<const MenuEntry> entries) {
     std::vector<std::string> words;
     for (const MenuEntry &entry : entries)
@@ -52,6 +52,7 @@ std::string entry_words(std::span<const MenuEntry> entries) {
     return setup_word_list(words);
 }
 
+// An entry by its text; one of words (the channel counts) also by the number it stands for.
 const MenuEntry *find_entry(std::span<const MenuEntry> entries, std::string_view value) {
     for (const MenuEntry &entry : entries) {
         if (setup_word(entry.text) == setup_word(value)) return &entry;

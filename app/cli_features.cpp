@@ -11,6 +11,8 @@
 
 namespace {
 
+// The rows of "Additional Features", in its order: check boxes, number fields of so many
+// digits, the ALSA port's two fields and the SoundFont's text field.
 enum class FeatureKind { check_box, number, alsa_port, soundfont };
 
 struct Feature {
