@@ -195,6 +195,27 @@ TEST_F(CommandLineOutput, AFirstRunGivesTheSameBytesOnEverySystem) {
               "\r\n[Video]\r\nfullscreen=0\r\naspect_ratio_correct=1\r\ntxt_fullscreen=0\r\n");
 }
 
+// On an existing file the defaults are saved in place: every setting reads as after a first
+// run, and the lines that the utility does not own stay.
+TEST_F(CommandLineOutput, DefaultsOnAHandEditedFileKeepItsOtherLines) {
+    std::string first_run, over_file;
+    begin(none);
+    ASSERT_EQ(run_command({"--defaults", "--set", "haptic=off", "--quiet", "--show"}, &first_run),
+              0);
+    begin(odd_file);
+    ASSERT_EQ(run_command({"--defaults", "--set", "haptic=off", "--quiet", "--show"}, &over_file),
+              0);
+    // Without the last line, the path: Windows may name the existing file in the other case.
+    const auto settings = [](const std::string &shown) {
+        return shown.substr(0, shown.rfind('\n', shown.size() - 2));
+    };
+    EXPECT_EQ(settings(over_file), settings(first_run));
+    const std::string bytes = read_bytes(used_path(odd_file));
+    for (const char *kept : {"; Kyvane settings, edited by hand\r\n", "\r\nLauncher=lutris\r\n",
+                             "\r\n[Notes]\r\nnote=keep me\r\n"})
+        EXPECT_NE(bytes.find(kept), std::string::npos) << kept;
+}
+
 TEST_F(CommandLineOutput, HelpNamesEverySetting) {
     std::string out;
     ASSERT_EQ(run_command({"--help"}, &out), 0);
