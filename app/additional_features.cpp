@@ -43,10 +43,11 @@ void own_soundfont_copy() {
 }
 
 Widget *windows_midi_row(SetupConfig &c) {
-    return with_system_midi(ui_table_new_row(
-        {indent(), ui_label_new("Windows Multimedia MIDI Device: "),
-         int_field(&c.winmm_mpu_device, 3, "Enter the Windows Multimedia MIDI device"),
-         ui_label_new(" (Default = 0)")}));
+    return with_system_midi(
+        ui_table_new_row({indent(), ui_label_new("Windows Multimedia MIDI Device: "),
+                          int_field(&c.winmm_mpu_device, setup_winmm_device_chars,
+                                    "Enter the Windows Multimedia MIDI device"),
+                          ui_label_new(" (Default = 0)")}));
 }
 
 Widget *core_audio_row(SetupConfig &c) {
@@ -57,20 +58,23 @@ Widget *core_audio_row(SetupConfig &c) {
 
 // Core MIDI plays only where the DLS synthesizer does not.
 Widget *core_midi_row(SetupConfig &c) {
-    Widget *row = with_system_midi(
-        ui_table_new_row({indent(), ui_label_new("Core MIDI Port: "),
-                          int_field(&c.core_midi_port, 3, "Enter the Port Number for Core MIDI"),
-                          ui_label_new(" (Default = 0)")}));
+    Widget *row =
+        with_system_midi(ui_table_new_row({indent(), ui_label_new("Core MIDI Port: "),
+                                           int_field(&c.core_midi_port, setup_core_midi_port_chars,
+                                                     "Enter the Port Number for Core MIDI"),
+                                           ui_label_new(" (Default = 0)")}));
     return ui_conditional_new(&c.core_dls_synth, 0, row);
 }
 
 Widget *alsa_row(SetupConfig &c) {
-    return with_system_midi(ui_table_new_row(
-        {indent(), ui_label_new("ALSA Output Port: "),
-         int_field(&c.alsa_output_client, 4, "Enter the Client Number for ALSA Client"),
-         ui_label_new(":"),
-         int_field(&c.alsa_output_port, 1, "Enter the Port Number for ALSA Port"),
-         ui_label_new(" (Default = 128:0)")}));
+    return with_system_midi(
+        ui_table_new_row({indent(), ui_label_new("ALSA Output Port: "),
+                          int_field(&c.alsa_output_client, setup_alsa_client_chars,
+                                    "Enter the Client Number for ALSA Client"),
+                          ui_label_new(":"),
+                          int_field(&c.alsa_output_port, setup_alsa_port_chars,
+                                    "Enter the Port Number for ALSA Port"),
+                          ui_label_new(" (Default = 128:0)")}));
 }
 
 Widget *soundfont_row(SetupConfig &c) {

@@ -6,5 +6,11 @@
 
 struct Widget;
 
+// The widths of the window's number fields, in digits.
+inline constexpr unsigned int setup_winmm_device_chars = 3;
+inline constexpr unsigned int setup_core_midi_port_chars = 3;
+inline constexpr unsigned int setup_alsa_client_chars = 4;
+inline constexpr unsigned int setup_alsa_port_chars = 1;
+
 // Ignores both arguments.
 void setup_additional_features(Widget *widget, void *user_data);

@@ -53,15 +53,7 @@ void mouse_capture(CaptureInput *input) {
 int joystick_event_hook(SDL_Event *event, void *data) {
     if (event->type != SDL_JOYBUTTONDOWN) return 0;
     auto *input = static_cast<JoystickInput *>(data);
-    SetupConfig &c = setup_config;
-    const int button = event->jbutton.button;
-    if (input->check_duplicates == 1)
-        setup_clear_other_bindings(c.joystick_buttons, input->variable, button, -1);
-    *input->variable = button;
-    // A cleared duplicate keeps its button to save; only a capture changes one.
-    const auto control = input->variable - c.joystick_buttons;
-    c.joystick_save_buttons[control] = button;
-    c.joystick_captured[control] = 1;
+    setup_joystick_take_button(input->variable, event->jbutton.button, input->check_duplicates);
     ui_window_close(input->capture_window);
     return 1;
 }
@@ -104,6 +96,16 @@ constexpr CaptureKind joystick_kind = {
     .width = 10, .cleared = -1, .name = numbered_button, .capture = joystick_capture};
 
 } // namespace
+
+void setup_joystick_take_button(int *binding, int button, int check_duplicates) {
+    SetupConfig &c = setup_config;
+    if (check_duplicates == 1) setup_clear_other_bindings(c.joystick_buttons, binding, button, -1);
+    *binding = button;
+    // A cleared duplicate keeps its button to save; only a capture changes one.
+    const auto control = binding - c.joystick_buttons;
+    c.joystick_save_buttons[control] = button;
+    c.joystick_captured[control] = 1;
+}
 
 const WidgetClass setup_mouse_input_class = setup_capture_class();
 

@@ -20,3 +20,8 @@ extern const WidgetClass setup_joystick_input_class;
 
 MouseInput *setup_mouse_input_new(int *binding);
 JoystickInput *setup_joystick_input_new(int *binding);
+
+// What a joystick capture does with the button pressed for the binding shown: the binding and
+// its control's button to save take it, and the control counts as captured; with
+// check_duplicates, every other binding shown that holds it becomes no button.
+void setup_joystick_take_button(int *binding, int button, int check_duplicates);

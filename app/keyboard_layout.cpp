@@ -31,14 +31,6 @@ KeyCode key_for_scan_code(int scan_code) {
     return setup_scan_code_keys[scan_code];
 }
 
-void load_key_codes_once() {
-    SetupConfig &c = setup_config;
-    if (c.key_codes_loaded) return;
-    c.key_codes_loaded = 1;
-    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        c.key_codes[i] = key_for_scan_code(c.stored_scan_codes[i]);
-}
-
 void clear_duplicate_keys(Widget *, void *binding) {
     std::span<KeyCode> codes = setup_config.key_codes;
     auto *own = static_cast<KeyCode *>(binding);
@@ -55,8 +47,18 @@ void add_group(Window *window, const char *caption, int height, int first, int e
             clear_duplicate_keys);
 }
 
+} // namespace
+
+void setup_load_key_codes() {
+    SetupConfig &c = setup_config;
+    if (c.key_codes_loaded) return;
+    c.key_codes_loaded = 1;
+    for (int i = 0; i < SETUP_KEY_COUNT; ++i)
+        c.key_codes[i] = key_for_scan_code(c.stored_scan_codes[i]);
+}
+
 // A KeyCode that no scan code gives (Num Lock) keeps the scan code of the last accept.
-void keyboard_accept(Widget *, void *) {
+void setup_keyboard_accept(Widget *, void *) {
     SetupConfig &c = setup_config;
     c.keyboard_accepted = 1;
     for (int i = 0; i < SETUP_KEY_COUNT; ++i) {
@@ -68,10 +70,8 @@ void keyboard_accept(Widget *, void *) {
     }
 }
 
-} // namespace
-
 void setup_keyboard_layout_menu(Widget *, void *) {
-    load_key_codes_once();
+    setup_load_key_codes();
     Window *window = setup_new_window("Keyboard Configuration", 33);
     setup_place(window, {39, 3});
     ui_table_add(window, UI_CELL_EMPTY);
@@ -81,5 +81,5 @@ void setup_keyboard_layout_menu(Widget *, void *) {
     ui_table_add(window, ui_spacer_new(0, 2));
     add_group(window, " Action ", 5, movement_rows, SETUP_KEY_COUNT);
     ui_table_add(window, ui_spacer_new(0, 1));
-    setup_set_layout_actions(window, keyboard_accept);
+    setup_set_layout_actions(window, setup_keyboard_accept);
 }

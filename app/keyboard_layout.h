@@ -8,3 +8,10 @@ struct Widget;
 
 // Ignores both arguments.
 void setup_keyboard_layout_menu(Widget *widget, void *user_data);
+
+// The window's keys come from the stored scan codes at its first opening; this makes them
+// ready without it.
+void setup_load_key_codes();
+
+// F10 of the window, once it has closed: the keys become the scan codes that the save writes.
+void setup_keyboard_accept(Widget *widget, void *user_data);

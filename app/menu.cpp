@@ -103,20 +103,19 @@ Window *setup_open_menu(const Menu &menu) {
     // closed.
     const FirstRunStep *step = setup_first_run_step(menu.stage);
     const SignalHandler lead_on = step ? setup_first_run_leads_to(*step) : nullptr;
+    const MenuEntry *preselected_entry = setup_preselected_entry(menu);
     Widget *preselected = nullptr;
-    Widget *fallback = nullptr;
     for (const MenuEntry &entry : menu.entries) {
         Button *button = menu_entry(menu, entry, window);
         ui_table_add(table, button);
-        if (menu.current && entry.value == *menu.current) preselected = button;
-        if (menu.current && entry.value == menu.default_value) fallback = button;
+        if (&entry == preselected_entry) preselected = button;
         if (lead_on && !entry.next && !menu.next)
             ui_signal_connect(button, "pressed", lead_on, nullptr);
         if (step && step->selects && entry.handler == step->selects) preselected = button;
     }
     if (menu.first_help_as_status && !menu.entries.empty())
         ui_desktop_set_status(entry_help(menu, menu.entries.front()).c_str());
-    if (Widget *selected = preselected ? preselected : fallback) ui_table_select(table, selected);
+    if (preselected) ui_table_select(table, preselected);
     if (lead_on) ui_signal_connect(abort, "pressed", lead_on, nullptr);
     if (step && step->abort_choice)
         ui_signal_connect(abort, "pressed", menu.setter, const_cast<char *>(step->abort_choice));
@@ -125,6 +124,16 @@ Window *setup_open_menu(const Menu &menu) {
     setup_set_menu_actions(window, abort, accept);
     if (step && !lead_on) setup_end_first_run();
     return window;
+}
+
+const MenuEntry *setup_preselected_entry(const Menu &menu) {
+    if (!menu.current) return nullptr;
+    const MenuEntry *fallback = nullptr;
+    for (const MenuEntry &entry : menu.entries) {
+        if (entry.value == *menu.current) return &entry;
+        if (entry.value == menu.default_value && !fallback) fallback = &entry;
+    }
+    return fallback;
 }
 
 void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value) {

@@ -97,5 +97,9 @@ struct Menu {
 
 Window *setup_open_menu(const Menu &menu);
 
+// The entry that the menu selects as it opens: the one of the current value, else the one of
+// the default value; none when the menu has no current value or neither is there.
+const MenuEntry *setup_preselected_entry(const Menu &menu);
+
 // Sets *value from the entry whose text equals text exactly; any other text changes nothing.
 void setup_set_from_entries(std::span<const MenuEntry> entries, const void *text, int *value);

@@ -50,9 +50,9 @@ bool any_beyond(const int (&buttons)[SETUP_BUTTON_COUNT], int last) {
 }
 
 // A failed check also withdraws an earlier acceptance, so that Save leaves the keys alone.
-int check_buttons(const int (&buttons)[SETUP_BUTTON_COUNT], int last, const char *message) {
-    if (!any_beyond(buttons, last)) return 1;
-    setup_error_box("Error", message);
+int check_buttons(const char *fault) {
+    if (fault == nullptr) return 1;
+    setup_error_box("Error", fault);
     return 0;
 }
 
@@ -68,40 +68,50 @@ void clear_duplicate_buttons(Widget *, void *binding) {
     setup_clear_other_bindings(setup_config.mouse_buttons, own, *own, -1);
 }
 
-void mouse_accept(Widget *, void *) {
-    setup_config.mouse_accepted =
-        check_buttons(setup_config.mouse_buttons, last_mouse_button,
-                      "Only LEFT BUTTON, RIGHT BUTTON and MID BUTTON are supported!\n"
-                      "Please reconfigure mouse buttons before save!");
-}
-
-void joystick_accept(Widget *, void *) {
-    setup_config.joystick_accepted =
-        check_buttons(setup_config.joystick_save_buttons, last_joystick_button,
-                      "Only BUTTON 1, BUTTON 2, BUTTON 3 and BUTTON 4 are supported!\n"
-                      "Please reconfigure joystick/gamepad buttons before save!");
-}
-
 } // namespace
+
+const char *setup_mouse_buttons_fault() {
+    if (!any_beyond(setup_config.mouse_buttons, last_mouse_button)) return nullptr;
+    return "Only LEFT BUTTON, RIGHT BUTTON and MID BUTTON are supported!\n"
+           "Please reconfigure mouse buttons before save!";
+}
+
+const char *setup_joystick_buttons_fault() {
+    if (!any_beyond(setup_config.joystick_save_buttons, last_joystick_button)) return nullptr;
+    return "Only BUTTON 1, BUTTON 2, BUTTON 3 and BUTTON 4 are supported!\n"
+           "Please reconfigure joystick/gamepad buttons before save!";
+}
+
+void setup_mouse_accept(Widget *, void *) {
+    setup_config.mouse_accepted = check_buttons(setup_mouse_buttons_fault());
+}
+
+void setup_joystick_accept(Widget *, void *) {
+    setup_config.joystick_accepted = check_buttons(setup_joystick_buttons_fault());
+}
+
+void setup_joystick_fill_in() {
+    SetupConfig &c = setup_config;
+    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
+        if (c.joystick_save_buttons[i] == 0)
+            c.joystick_save_buttons[i] = c.joystick_buttons[i] < 0 ? -1 : c.joystick_buttons[i];
+}
 
 void setup_mouse_layout_menu(Widget *, void *) {
     Window *window = open_layout_window("Mouse Configuration", {40, 5});
     for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
         add_row(window, mouse_rows[i], mouse_label_width,
                 setup_mouse_input_new(&setup_config.mouse_buttons[i]), clear_duplicate_buttons);
-    finish_layout_window(window, mouse_accept);
+    finish_layout_window(window, setup_mouse_accept);
 }
 
 void setup_joystick_layout_menu(Widget *, void *) {
     SetupConfig &c = setup_config;
-    // A control never captured in this run saves what the file holds.
-    for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
-        if (c.joystick_save_buttons[i] == 0)
-            c.joystick_save_buttons[i] = c.joystick_buttons[i] < 0 ? -1 : c.joystick_buttons[i];
+    setup_joystick_fill_in();
     Window *window = open_layout_window("Joystick/Gamepad Config", {39, 7});
     // The capture clears joystick duplicates itself, so the input has no "set" handler.
     for (int i = 0; i < SETUP_BUTTON_COUNT; ++i)
         add_row(window, joystick_rows[i], joystick_label_width,
                 setup_joystick_input_new(&c.joystick_buttons[i]), nullptr);
-    finish_layout_window(window, joystick_accept);
+    finish_layout_window(window, setup_joystick_accept);
 }

@@ -39,12 +39,20 @@ void setup_music_menu(Widget *, void *) {
     });
 }
 
+Menu setup_music_midi_port_window() {
+    return setup_port_window(setup_midi_port_menu, &setup_config.music_midi_port, set_midi_port,
+                             FirstRunStage::music);
+}
+
+Menu setup_music_port_window() {
+    return setup_port_window(setup_base_port_menu, &setup_config.music_port, set_port,
+                             FirstRunStage::music);
+}
+
 void setup_music_midi_port_menu(Widget *, void *) {
-    setup_open_port_menu(setup_midi_port_menu, &setup_config.music_midi_port, set_midi_port,
-                         FirstRunStage::music);
+    setup_open_menu(setup_music_midi_port_window());
 }
 
 void setup_music_port_menu(Widget *, void *) {
-    setup_open_port_menu(setup_base_port_menu, &setup_config.music_port, set_port,
-                         FirstRunStage::music);
+    setup_open_menu(setup_music_port_window());
 }

@@ -5,8 +5,13 @@
 // the signal-handler form, ignore both arguments and are also called directly.
 #pragma once
 
-struct Widget;
+#include "app/menu.h"
 
 void setup_music_menu(Widget *widget, void *user_data);
 void setup_music_midi_port_menu(Widget *widget, void *user_data);
 void setup_music_port_menu(Widget *widget, void *user_data);
+
+// The port windows as the menus that their openers open, so that a choice can be made as
+// theirs without a window.
+Menu setup_music_midi_port_window();
+Menu setup_music_port_window();

@@ -40,12 +40,12 @@ inline constexpr Menu setup_midi_port_menu = {
     .help_prefix = " Sets Midi port to ",
 };
 
-// Opens one of the shared port windows as a chain's own.
-inline void setup_open_port_menu(Menu menu, const int *current, SignalHandler setter,
-                                 FirstRunStage stage, SignalHandler next = nullptr) {
+// One of the shared port windows as a chain's own.
+inline Menu setup_port_window(Menu menu, const int *current, SignalHandler setter,
+                              FirstRunStage stage, SignalHandler next = nullptr) {
     menu.current = current;
     menu.setter = setter;
     menu.stage = stage;
     menu.next = next;
-    setup_open_menu(menu);
+    return menu;
 }

@@ -49,8 +49,10 @@ void set_channels(Widget *, void *text) {
     setup_set_from_entries(channel_entries, text, &setup_config.sound_fx_channels);
 }
 
-void open_dma_menu(Widget *, void *) {
-    setup_open_menu({
+} // namespace
+
+Menu setup_sound_fx_dma_window() {
+    return {
         .title = "Available DMA Channels",
         .width = setup_card_menu_width,
         .placement = {39, 6},
@@ -61,11 +63,11 @@ void open_dma_menu(Widget *, void *) {
         .setter = set_dma,
         .next = setup_channels_menu,
         .stage = FirstRunStage::sound_fx,
-    });
+    };
 }
 
-void open_irq_menu(Widget *, void *) {
-    setup_open_menu({
+Menu setup_sound_fx_irq_window() {
+    return {
         .title = "Available IRQs",
         .width = setup_card_menu_width,
         .placement = {39, 8},
@@ -74,12 +76,33 @@ void open_irq_menu(Widget *, void *) {
         .default_value = 7,
         .help_prefix = " Sets IRQ to ",
         .setter = set_irq,
-        .next = open_dma_menu,
+        .next = setup_sound_fx_dma_menu,
         .stage = FirstRunStage::sound_fx,
-    });
+    };
 }
 
-} // namespace
+Menu setup_sound_fx_port_window() {
+    return setup_port_window(setup_base_port_menu, &setup_config.sound_fx_port, set_port,
+                             FirstRunStage::sound_fx, setup_sound_fx_irq_menu);
+}
+
+Menu setup_sound_fx_midi_port_window() {
+    return setup_port_window(setup_midi_port_menu, &setup_config.sound_fx_midi_port, set_midi_port,
+                             FirstRunStage::sound_fx);
+}
+
+Menu setup_channels_window() {
+    return {
+        .title = "Number of Digital Channels",
+        .width = setup_card_menu_width,
+        .placement = {39, 7},
+        .entries = channel_entries,
+        .current = &setup_config.sound_fx_channels,
+        .default_value = 4,
+        .setter = set_channels,
+        .stage = FirstRunStage::sound_fx,
+    };
+}
 
 void setup_sound_fx_menu(Widget *, void *) {
     const std::vector<MenuEntry> entries = setup_choice_entries(setup_sound_fx_devices());
@@ -96,24 +119,21 @@ void setup_sound_fx_menu(Widget *, void *) {
 }
 
 void setup_sound_fx_port_menu(Widget *, void *) {
-    setup_open_port_menu(setup_base_port_menu, &setup_config.sound_fx_port, set_port,
-                         FirstRunStage::sound_fx, open_irq_menu);
+    setup_open_menu(setup_sound_fx_port_window());
+}
+
+void setup_sound_fx_irq_menu(Widget *, void *) {
+    setup_open_menu(setup_sound_fx_irq_window());
+}
+
+void setup_sound_fx_dma_menu(Widget *, void *) {
+    setup_open_menu(setup_sound_fx_dma_window());
 }
 
 void setup_sound_fx_midi_port_menu(Widget *, void *) {
-    setup_open_port_menu(setup_midi_port_menu, &setup_config.sound_fx_midi_port, set_midi_port,
-                         FirstRunStage::sound_fx);
+    setup_open_menu(setup_sound_fx_midi_port_window());
 }
 
 void setup_channels_menu(Widget *, void *) {
-    setup_open_menu({
-        .title = "Number of Digital Channels",
-        .width = setup_card_menu_width,
-        .placement = {39, 7},
-        .entries = channel_entries,
-        .current = &setup_config.sound_fx_channels,
-        .default_value = 4,
-        .setter = set_channels,
-        .stage = FirstRunStage::sound_fx,
-    });
+    setup_open_menu(setup_channels_window());
 }

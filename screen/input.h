@@ -34,6 +34,8 @@ inline constexpr size_t SCR_KEY_NAME_SIZE = 10;
 void scr_key_name(KeyCode key, char *buffer, size_t size);
 // The untranslated name: SDL's for the key's scancode when short and drawable, else the table's.
 const char *scr_lookup_key_name(KeyCode key);
+// The built-in name of the key, whatever the keyboard layout; none for a key without one.
+const char *scr_key_table_name(KeyCode key);
 // The scancode table covers SDL scancodes 0 .. SCR_SCANCODE_KEYS - 1.
 inline constexpr int SCR_SCANCODE_KEYS = 104;
 // Scancode table, with the Ctrl, Shift and Alt rule for 224..230; 0 for anything else.

@@ -56,6 +56,10 @@ const char *scr_lookup_key_name(KeyCode key) {
     if (key == Key::Enter) return "ENTER";
     if (key == Key::Escape) return "ESC";
     if (const char *name = layout_name(key)) return name;
+    return scr_key_table_name(key);
+}
+
+const char *scr_key_table_name(KeyCode key) {
     for (const KeyName &entry : key_names)
         if (entry.key == key) return entry.name;
     return nullptr;

@@ -82,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Arguments, EntryRequest,
                                          RequestCase{{"-x", "--version", "--help"}, version_line},
                                          RequestCase{{"game.ini", "--help"}, help_start}));
 
-TEST_F(EntryWithDataHome, OtherArgumentsAreIgnored) {
+// Words that are not options; an unknown option is refused instead (the command line's tests).
+TEST_F(EntryWithDataHome, OtherWordsAreIgnored) {
     const ScopedEnv data_home("XDG_DATA_HOME", data_.path().string().c_str());
     const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run_entry({"-h", "--Help", "version", "--help=1"}), -1);
+    EXPECT_EQ(run_entry({"version", "help", "-", "game.ini"}), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to initialise GUI\n");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(std::string(profile_path), data_.file("Kyvane/SETUP.INI"));

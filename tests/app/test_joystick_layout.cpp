@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tests/app/test_layout_session.h"
+#include "tests/app/test_virtual_controller.h"
 
 namespace {
 
@@ -36,18 +37,7 @@ class JoystickLayout : public LayoutSession {
         LayoutSession::TearDown();
     }
 
-    void attach_controller() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.nbuttons = 8;
-        desc.name = "Test pad";
-        index_ = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index_, 0) << SDL_GetError();
-        pad_ = SDL_JoystickOpen(index_);
-        ASSERT_NE(pad_, nullptr) << SDL_GetError();
-    }
+    void attach_controller() { attach_virtual_controller(index_, pad_); }
 
     // A press, seen at the next pass of the main loop, then the release.
     Script &press_button(Script &script, int button) {

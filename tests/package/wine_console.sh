@@ -30,5 +30,9 @@ check() {
 check "--version in the console" console --version "Kyvane Setup $version"
 check "--help in the console" console --help "Usage: kyvane-setup [--help | --version]"
 check "the failure in the console" console - "Failed to initialise GUI"
+# The folder only: the file's name takes the case of a file that the prefix may hold.
+check "--path in the console" console --path 'AppData\Roaming\Kyvane\'
+check "--list-midi in the console" console --list-midi "No MIDI outputs"
+check "a refused option in the console" console --frobnicate 'Unknown option "--frobnicate"'
 check "the failure in a box without a console" box "Failed to initialise GUI"
 exit $status
