@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <set>
-#include <strings.h>
 #include <string>
 
 #include "app/config.h"
@@ -128,12 +129,18 @@ TEST_F(SettingsFile, TooLongFolderIsTreatedAsNone) {
 
 // A file system that ignores case, as a Windows drive or a case-folded Linux folder: any
 // name that differs only in case finds the file.
+bool same_letters(const std::string &one, const std::string &other) {
+    return std::ranges::equal(one, other, [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == std::tolower(b);
+    });
+}
+
 int exists_ignoring_case(const char *path) {
     const fs::path wanted(path);
     std::error_code error;
     for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
          it.increment(error))
-        if (strcasecmp(it->path().filename().c_str(), wanted.filename().c_str()) == 0) return 1;
+        if (same_letters(it->path().filename().string(), wanted.filename().string())) return 1;
     return 0;
 }
 
