@@ -3,8 +3,10 @@
 
 // One-line editor bound to a heap text (char *) or an int.
 //
-// A text variable holds a text from malloc (as strdup gives) or none: a commit frees the old
-// text with free and stores a new strdup copy, and DEL empties it the same way.
+// A text variable holds a text from malloc (as strdup gives) or none: a commit that changed the
+// text frees the old text with free and stores a new strdup copy, and DEL empties it the same
+// way. A commit that changed nothing leaves the text and its bytes as they were, even bytes
+// that are not UTF-8 and show in the field as other characters.
 #pragma once
 
 #include <cstddef>
