@@ -132,8 +132,6 @@ DWORD write_into(const std::wstring &source, const std::wstring &target) {
     return error;
 }
 
-} // namespace
-
 // A program that holds the file briefly (a virus scanner, an indexer, the game) is waited for,
 // as the replace waits for it: about a second in all, then the open fails.
 std::FILE *open_waiting(const std::wstring &name, const std::wstring &mode) {
@@ -149,6 +147,8 @@ std::FILE *open_waiting(const std::wstring &name, const std::wstring &mode) {
         errno = PROFILE_ERROR_IN_USE;
     return file;
 }
+
+} // namespace
 
 // Only a file on a disk is opened: a folder, a device or a pipe is refused.
 std::FILE *profile_system_open(const char *path, const char *mode) {
