@@ -4,6 +4,7 @@
 #include "app/additional_features.h"
 
 #include "app/config.h"
+#include "app/config_keys.h"
 #include "app/menu.h"
 #include "widgets/toolkit.h"
 
@@ -80,6 +81,8 @@ Widget *alsa_row(SetupConfig &c) {
 Widget *soundfont_row(SetupConfig &c) {
     EntryField *field =
         ui_entry_field_new_width(&c.soundfont, soundfont_max_chars, soundfont_shown_chars);
+    // The file's line holds the name in bytes, which a name of wide characters reaches first.
+    ui_entry_field_set_max_bytes(field, setup_value_byte_budget("Setup", "SoundFont"));
     with_help(field, "Enter the file name for the GM compatible soundfont in SF2 format");
     return ui_table_new_row({ui_label_new("TSF SoundFont Filename: "), field});
 }

@@ -27,12 +27,20 @@ inline constexpr int SETUP_BUTTON_COUNT = 3;
 // Held for a choice whose real setting is 0, because 0 means that nothing was chosen.
 inline constexpr int SETUP_CHOSEN_ZERO = 1000;
 
+// The value that the file holds for a choice: a chosen zero is 0 there.
+inline constexpr int setup_file_value(int chosen) {
+    return chosen == SETUP_CHOSEN_ZERO ? 0 : chosen;
+}
+
 struct SetupConfig {
     // Run state.
     int first_run = 0;
     int write_defaults = 0;
     char pref_path[SETUP_PATH_SIZE] = {};
     char settings_path[SETUP_PATH_SIZE] = {};
+    // Why SETUP.INI could not be read at start; none when it was read or does not exist. The
+    // values are then the defaults, and a save asks before it replaces the file.
+    ProfileStatus load_failure;
 
     // Read at start to show what is on disk; never written back.
     int stored_control_type = 0;
@@ -94,8 +102,12 @@ struct SetupConfig {
 
 extern SetupConfig setup_config;
 
-// Reads every key of SETUP.INI into setup_config, each with its default.
+// Reads every key of SETUP.INI into setup_config, each with its default, and notes in
+// load_failure why the file could not be read, if it could not.
 void setup_load_config();
+
+// Whether a load's status says that there is no file at all, the one case of a first run.
+bool setup_file_is_missing(const ProfileStatus &status);
 
 // Writes every key in the game's order; a "pressed" handler, both arguments ignored.
 void setup_save_config(Widget *widget, void *user_data);
@@ -105,6 +117,9 @@ int setup_last_save_ok();
 
 // Why the last save failed: its failed step and the system's error code.
 ProfileStatus setup_last_save_status();
+
+// The first setting whose write failed in the last save, as "Section/Key"; empty when none.
+const std::string &setup_last_save_setting();
 
 // Forgets a save cut short (its nesting, its failures, its copy), for a test's fresh start.
 void setup_reset_save();

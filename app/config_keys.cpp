@@ -3,7 +3,10 @@
 
 #include "app/config_keys.h"
 
+#include <cstring>
 #include <iterator>
+
+#include "profile/profile.h"
 
 namespace {
 
@@ -100,4 +103,17 @@ const SetupKey &setup_key(SetupKeyId id) {
 std::span<const SetupKey> setup_key_range(SetupKeyId first, SetupKeyId last) {
     const auto start = static_cast<std::size_t>(first);
     return setup_keys().subspan(start, static_cast<std::size_t>(last) - start + 1);
+}
+
+std::size_t setup_value_byte_budget(const SetupKey &key) {
+    constexpr std::size_t line_end = 2;
+    const std::size_t taken = std::strlen(key.name) + 1 + line_end;
+    return taken < PROFILE_LINE_MAX ? PROFILE_LINE_MAX - taken : 0;
+}
+
+std::size_t setup_value_byte_budget(const char *section, const char *key) {
+    for (const SetupKey &entry : keys)
+        if (std::strcmp(entry.section, section) == 0 && std::strcmp(entry.name, key) == 0)
+            return setup_value_byte_budget(entry);
+    return 0;
 }

@@ -6,6 +6,7 @@
 // order of steps, which decides where new keys land, and takes names and defaults from here.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "app/config.h"
@@ -73,3 +74,9 @@ std::span<const SetupKey> setup_keys();
 const SetupKey &setup_key(SetupKeyId id);
 // The keys from first to last, both included.
 std::span<const SetupKey> setup_key_range(SetupKeyId first, SetupKeyId last);
+
+// The most bytes that a value of the key can take: what its line "Key=value\r\n" leaves of
+// the file's line limit.
+std::size_t setup_value_byte_budget(const SetupKey &key);
+// The same for the key named so; 0 for a key that the table does not hold.
+std::size_t setup_value_byte_budget(const char *section, const char *key);

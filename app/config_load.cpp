@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 
@@ -53,5 +54,11 @@ void setup_load_config() {
             c.soundfont = c.soundfont_buffer;
         }
     }
+    const ProfileStatus read = profile_load_status();
+    c.load_failure = setup_file_is_missing(read) ? ProfileStatus{} : read;
     profile_load_end();
+}
+
+bool setup_file_is_missing(const ProfileStatus &status) {
+    return status.step == ProfileStep::open && status.error == ENOENT;
 }

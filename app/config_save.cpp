@@ -3,13 +3,16 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <span>
+#include <string>
 
 #include "app/choices.h"
 #include "app/config.h"
 #include "app/config_keys.h"
 #include "profile/profile.h"
 #include "profile/profile_save.h"
+#include "screen/utf8.h"
 
 namespace {
 
@@ -21,10 +24,51 @@ int save_depth = 0;
 bool save_failed = false;
 int last_save_ok = 0;
 ProfileStatus last_save_status;
+// The first setting whose write failed, as "Section/Key"; empty when none did.
+std::string failed_setting;
+std::string last_failed_setting;
 
 void write_text(SetupKeyId id, const char *value) {
     const SetupKey &key = setup_key(id);
-    if (profile_write_value(key.section, key.name, value) != 1) save_failed = true;
+    if (profile_write_value(key.section, key.name, value) == 1) return;
+    if (!save_failed) failed_setting = std::string(key.section) + "/" + key.name;
+    save_failed = true;
+}
+
+// The length of the longest start of text that takes at most budget bytes and ends on a whole
+// character; a byte that begins no valid sequence counts as a character of its own.
+std::size_t fitting_length(const char *text, std::size_t budget) {
+    std::size_t fits = 0;
+    for (const char *pos = text; *pos != '\0';) {
+        const char *start = pos;
+        if (scr_utf8_decode(&pos) == 0) pos = start + 1;
+        const auto used = static_cast<std::size_t>(pos - text);
+        if (used > budget) break;
+        fits = used;
+    }
+    return fits;
+}
+
+// Whether the file holds text as the value of key already, so that the writer leaves its line
+// as it is; a value of "=" signs alone reads to the writer as no value, which it writes anew.
+bool file_holds(const SetupKey &key, const char *text) {
+    char held[PROFILE_LINE_MAX + 1];
+    return profile_read_value(key.section, key.name, nullptr, held, sizeof held) == 1 &&
+           std::strcmp(held, text) == 0 && std::strspn(text, "=") < std::strlen(text);
+}
+
+// A name that the load read from a longer line stays as long as the file holds it; written,
+// it is cut to what its line can hold: the game could not have read more of it, and a save
+// must never fail on what the file itself held.
+void write_soundfont(const char *text) {
+    const SetupKey &key = setup_key(soundfont);
+    const std::size_t budget = setup_value_byte_budget(key);
+    if (std::strlen(text) <= budget || file_holds(key, text)) {
+        write_text(soundfont, text);
+        return;
+    }
+    const std::string fitting(text, fitting_length(text, budget));
+    write_text(soundfont, fitting.c_str());
 }
 
 // -1 is written as the empty value, which removes the key.
@@ -51,12 +95,9 @@ void write_as_loaded(SetupConfig &c, SetupKeyId first, SetupKeyId last) {
 void save_setup_keys(SetupConfig &c) {
     write_default(detail);
     // The keyboard is chosen as SETUP_CHOSEN_ZERO and stored as 0.
-    if (c.control_type != 0) {
-        write_int(control, c.control_type);
-        if (c.control_type == SETUP_CHOSEN_ZERO) write_int(control, 0);
-    }
+    if (c.control_type != 0) write_int(control, setup_file_value(c.control_type));
     write_as_loaded(c, haptic, alsa_output_port);
-    if (c.soundfont != nullptr) write_text(soundfont, c.soundfont);
+    if (c.soundfont != nullptr) write_soundfont(c.soundfont);
 }
 
 // A chosen device: its volume and its code.
@@ -113,7 +154,7 @@ void remove_sound_fx_card_keys() {
     remove_key(sound_fx_dma);
 }
 
-void save_sound_fx_keys(SetupConfig &c) {
+void save_sound_fx_keys(const SetupConfig &c) {
     const int s = c.sound_fx_card;
     write_card_type(sound_fx_volume, sound_fx_card_type, s);
     const SoundFxDevice *device = setup_sound_fx_device(s);
@@ -131,9 +172,7 @@ void save_sound_fx_keys(SetupConfig &c) {
         write_int(sound_fx_channels, c.sound_fx_channels);
         write_int(sound_fx_base_port, c.sound_fx_port);
         write_int(sound_fx_irq, c.sound_fx_irq);
-        // The DMA zero: channel 0 was held as SETUP_CHOSEN_ZERO while the menus ran.
-        if (c.sound_fx_dma == SETUP_CHOSEN_ZERO) c.sound_fx_dma = 0;
-        write_int(sound_fx_dma, c.sound_fx_dma);
+        write_int(sound_fx_dma, setup_file_value(c.sound_fx_dma));
         break;
     case SoundFxCardKeys::channels_only:
         remove_sound_fx_card_keys();
@@ -209,6 +248,7 @@ void rerun_save() {
 void setup_save_config(Widget *, void *) {
     if (save_depth == 0) {
         save_failed = false;
+        failed_setting.clear();
         profile_save_start();
     }
     ++save_depth;
@@ -224,6 +264,7 @@ void setup_save_config(Widget *, void *) {
     if (save_depth == 0) {
         last_save_status = profile_save_end(save_failed ? 0 : 1);
         last_save_ok = last_save_status.ok() ? 1 : 0;
+        last_failed_setting = failed_setting;
     }
 }
 
@@ -235,11 +276,17 @@ ProfileStatus setup_last_save_status() {
     return last_save_status;
 }
 
+const std::string &setup_last_save_setting() {
+    return last_failed_setting;
+}
+
 void setup_reset_save() {
     save_depth = 0;
     save_failed = false;
     last_save_ok = 0;
     last_save_status = {};
+    failed_setting.clear();
+    last_failed_setting.clear();
     profile_reset();
 }
 

@@ -23,7 +23,7 @@ constexpr FirstRunStep route[] = {
     {controller_type, setup_controller_type_menu, setup_keyboard_control},
     {music, setup_music_menu},
     {sound_fx, setup_sound_fx_menu},
-    {main_menu, setup_main_menu, nullptr, setup_save_config},
+    {main_menu, setup_main_menu, nullptr, setup_save_settings},
 };
 
 } // namespace

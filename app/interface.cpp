@@ -21,6 +21,7 @@ constexpr const char *desktop_banner =
 void open_first_windows() {
     setup_open_config_panel();
     setup_open_first_window();
+    setup_report_load_failure();
 }
 
 } // namespace

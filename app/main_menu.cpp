@@ -91,6 +91,26 @@ void close_main_windows() {
     close_panel(nullptr, nullptr);
 }
 
+// The path as the boxes show it: its tail, so that it fits on the screen.
+std::string shown_path() {
+    const char *path = setup_config.settings_path;
+    const std::size_t length = std::strlen(path);
+    return length > shown_path_max ? "..." + std::string(path + length - shown_path_max) : path;
+}
+
+std::string shown_cause(const ProfileStatus &status) {
+    return profile_status_text(status, setup_config.settings_path).substr(0, shown_path_max);
+}
+
+// A line that the file cannot take names its setting, so that the user knows what to shorten.
+std::string save_failure_cause() {
+    const ProfileStatus status = setup_last_save_status();
+    const std::string &setting = setup_last_save_setting();
+    if (status.step == ProfileStep::refused && !setting.empty())
+        return (setting + " does not fit in a line of the file").substr(0, shown_path_max);
+    return shown_cause(status);
+}
+
 // Ending as though the settings were kept would lose them without a word: on a failed write
 // the menus stay, so that the user can mend the cause and save again, or leave with Abort.
 void finish_save(Widget *, void *) {
@@ -98,17 +118,38 @@ void finish_save(Widget *, void *) {
         close_main_windows();
         return;
     }
-    const char *path = setup_config.settings_path;
-    const std::size_t length = std::strlen(path);
-    const std::string shown =
-        length > shown_path_max ? "..." + std::string(path + length - shown_path_max) : path;
-    const std::string cause =
-        profile_status_text(setup_last_save_status(), setup_config.settings_path);
-    const std::string message = "The settings could not be saved to\n" + shown + "\n" +
-                                cause.substr(0, shown_path_max) +
+    const std::string message = "The settings could not be saved to\n" + shown_path() + "\n" +
+                                save_failure_cause() +
                                 ".\n\nCheck that the file and its folder can be written,\n"
                                 "then save again, or leave with Abort.";
     setup_error_box("Error", message.c_str());
+}
+
+void save_and_finish() {
+    setup_save_config(nullptr, nullptr);
+    // The file now holds what the windows show: later saves need not ask.
+    if (setup_last_save_ok()) setup_config.load_failure = {};
+    finish_save(nullptr, nullptr);
+}
+
+void overwrite(Widget *, void *) {
+    save_and_finish();
+}
+
+// The file that could not be read may still hold the player's settings: a save replaces them
+// only once the user has said so.
+void ask_before_overwrite() {
+    const std::string message = "The settings could not be read from\n" + shown_path() +
+                                "\nwhen Kyvane Setup started.\n\n"
+                                "Saving replaces them with the settings shown.";
+    Window *box = setup_message_box("Warning", message.c_str(), setup_error_colors);
+    KeyAction *save = ui_key_action_new(Key::Enter, "Overwrite");
+    // The box closes last: a failed save opens its error box above it first.
+    ui_signal_connect(save, "pressed", overwrite, nullptr);
+    ui_signal_connect(save, "pressed", setup_close_window, box);
+    ui_widget_set_help_text(save, " Press ENTER to Overwrite");
+    ui_window_set_action(box, ActionSlot::centre, nullptr);
+    setup_set_menu_actions(box, setup_new_abort_action(box), save);
 }
 
 constexpr MenuEntry main_menu_entries[] = {
@@ -129,8 +170,7 @@ constexpr MenuEntry main_menu_entries[] = {
      .handler = setup_additional_features},
     {.text = "Save Settings",
      .help = " Save Current Settings as Defaults",
-     .handler = setup_save_config,
-     .next = finish_save},
+     .handler = setup_save_settings},
 };
 
 // No entry closes the main menu: each opens its window on top, and the main menu is on top
@@ -178,4 +218,19 @@ void setup_main_menu(Widget *, void *) {
     SetupConfig &c = setup_config;
     c.main_menu = setup_open_menu(main_menu);
     ui_signal_connect(c.main_menu, "closed", forget_main_menu, nullptr);
+}
+
+void setup_save_settings(Widget *, void *) {
+    if (setup_config.load_failure.ok())
+        save_and_finish();
+    else
+        ask_before_overwrite();
+}
+
+void setup_report_load_failure() {
+    const ProfileStatus &failure = setup_config.load_failure;
+    if (failure.ok()) return;
+    const std::string message = "The settings could not be read from\n" + shown_path() + "\n" +
+                                shown_cause(failure) + ".\n\nThe values shown are the defaults.";
+    setup_error_box("Error", message.c_str());
 }

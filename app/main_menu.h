@@ -15,3 +15,10 @@ void setup_main_menu(Widget *widget, void *user_data);
 void setup_set_control_type(Widget *widget, void *name);
 void setup_set_music_card(Widget *widget, void *name);
 void setup_set_sound_fx_card(Widget *widget, void *name);
+
+// "Save Settings": saves and closes the main windows, or shows why the save failed. After a
+// start that could not read SETUP.INI it first asks whether to overwrite the file.
+void setup_save_settings(Widget *widget, void *user_data);
+
+// Shows why SETUP.INI could not be read at start, over the first windows; nothing when it was.
+void setup_report_load_failure();

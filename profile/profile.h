@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "profile/profile_status.h"
+
 inline constexpr std::size_t PROFILE_PATH_SIZE = 4096;
 // Lines are read in pieces of this many characters, and no written line is longer.
 inline constexpr std::size_t PROFILE_LINE_MAX = 127;
@@ -34,6 +36,9 @@ int profile_write_value(const char *section, const char *key, const char *value)
 // reads all its keys so. Loads do not nest.
 void profile_load_begin();
 void profile_load_end();
+// How the last load's reading of the file went: none when it read the whole file, else the
+// step that failed and its error code (an open that failed with ENOENT: there is no file).
+ProfileStatus profile_load_status();
 
 // Run after a write has removed a key line that had no value, so that its owner can write the
 // key again. The module never depends on who that is.

@@ -132,6 +132,22 @@ DWORD write_into(const std::wstring &source, const std::wstring &target) {
     return error;
 }
 
+// A program that holds the file briefly (a virus scanner, an indexer, the game) is waited for,
+// as the replace waits for it: about a second in all, then the open fails.
+std::FILE *open_waiting(const std::wstring &name, const std::wstring &mode) {
+    std::FILE *file = nullptr;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < replace_tries; ++attempt) {
+        if (attempt > 0) Sleep(replace_pause_ms);
+        file = _wfopen(name.c_str(), mode.c_str());
+        error = GetLastError();
+        if (file != nullptr || !held_elsewhere(error)) break;
+    }
+    if (file == nullptr && (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION))
+        errno = PROFILE_ERROR_IN_USE;
+    return file;
+}
+
 } // namespace
 
 // Only a file on a disk is opened: a folder, a device or a pipe is refused.
@@ -146,10 +162,7 @@ std::FILE *profile_system_open(const char *path, const char *mode) {
     std::wstring wide_mode;
     for (const char *c = mode; *c != '\0'; ++c)
         wide_mode += static_cast<wchar_t>(*c);
-    std::FILE *file = _wfopen(name.c_str(), wide_mode.c_str());
-    const DWORD error = GetLastError();
-    if (file == nullptr && (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION))
-        errno = PROFILE_ERROR_IN_USE;
+    std::FILE *file = open_waiting(name, wide_mode);
     if (file != nullptr &&
         GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
         std::fclose(file);

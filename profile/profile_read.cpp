@@ -46,6 +46,7 @@ bool find_key(ProfileReader &reader, std::string_view key, char *buffer, std::si
 // The file as the load read it; none while no load runs, or when the file could not be read.
 bool loading = false;
 std::unique_ptr<ProfileImage> load_image;
+ProfileStatus load_status;
 
 } // namespace
 
@@ -53,12 +54,19 @@ void profile_load_begin() {
     loading = true;
     load_image.reset();
     std::FILE *file = profile_file().open(profile_path, "rb");
-    if (file == nullptr) return;
+    if (file == nullptr) {
+        load_status = profile_failure(ProfileStep::open);
+        return;
+    }
     ProfileBytes bytes;
-    const bool read = profile_read_whole(file, bytes).ok();
+    load_status = profile_read_whole(file, bytes);
     // The bytes are read; a close that fails after reading loses none of them.
     profile_file().close(file);
-    if (read) load_image = std::make_unique<ProfileImage>(std::move(bytes));
+    if (load_status.ok()) load_image = std::make_unique<ProfileImage>(std::move(bytes));
+}
+
+ProfileStatus profile_load_status() {
+    return load_status;
 }
 
 void profile_load_end() {

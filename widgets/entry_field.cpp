@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "screen/draw.h"
 #include "screen/input.h"
@@ -31,28 +32,48 @@ int *int_variable(EntryField *field) {
     return static_cast<int *>(field->variable);
 }
 
-// Copies whole characters only, and stops at the first broken sequence, so the buffer is
-// always valid UTF-8 and its character count bounds its byte count.
-void copy_valid_utf8(char *dest, size_t size, const char *src) {
-    char *out = dest;
-    size_t room = size - 1;
-    const char *pos = src;
-    while (*pos != 0) {
+// A byte that begins no valid UTF-8 sequence (as a Latin-1 or ANSI editor writes them) is
+// shown as the Latin-1 character of that byte where code page 437 has it, else as the
+// inverted question mark; the text itself keeps its bytes unless the user changes it.
+constexpr unsigned int undecodable_mark = 0xBF;
+
+unsigned int shown_code_point(unsigned char byte) {
+    return scr_unicode_to_cp437(byte) >= 0 ? byte : undecodable_mark;
+}
+
+// The text as the field shows and edits it: valid UTF-8 of at most room bytes, whole
+// characters only.
+std::string shown_text(const char *text, size_t room) {
+    std::string shown;
+    for (const char *pos = text; *pos != 0;) {
         const char *start = pos;
-        if (scr_utf8_decode(&pos) == 0) break;
-        size_t length = static_cast<size_t>(pos - start);
-        if (length > room) break;
-        std::memcpy(out, start, length);
-        out += length;
-        room -= length;
+        char encoded[max_utf8_bytes];
+        const char *from = start;
+        size_t length = 0;
+        if (scr_utf8_decode(&pos) != 0) {
+            length = static_cast<size_t>(pos - start);
+        } else {
+            pos = start + 1;
+            from = encoded;
+            length = static_cast<size_t>(
+                scr_utf8_encode(encoded, shown_code_point(static_cast<unsigned char>(*start))) -
+                encoded);
+        }
+        if (shown.size() + length > room) break;
+        shown.append(from, length);
     }
-    *out = 0;
+    return shown;
+}
+
+const char *variable_text(EntryField *field) {
+    const char *text = *text_variable(field);
+    return text ? text : "";
 }
 
 void load_buffer(EntryField *field) {
     if (is_text_variant(field)) {
-        const char *text = *text_variable(field);
-        copy_valid_utf8(field->buffer, field->buffer_size, text ? text : "");
+        const std::string shown = shown_text(variable_text(field), field->buffer_size - 1);
+        std::memcpy(field->buffer, shown.c_str(), shown.size() + 1);
     } else {
         scr_format(field->buffer, field->buffer_size, "%i", *int_variable(field));
     }
@@ -96,9 +117,11 @@ void end_edit(EntryField *field) {
 
 void commit(EntryField *field) {
     if (field->editing != 1) return;
-    if (is_text_variant(field))
-        replace_text(field, field->buffer);
-    else
+    // An edit that changed nothing keeps the text's bytes, also those the field cannot show.
+    if (is_text_variant(field)) {
+        if (shown_text(variable_text(field), field->buffer_size - 1) != field->buffer)
+            replace_text(field, field->buffer);
+    } else
         *int_variable(field) = parse_leading_int(field->buffer);
     // Emitted while still editing; handlers must not destroy the field.
     ui_signal_emit(field, "changed");
@@ -125,6 +148,7 @@ void append_code_point(EntryField *field, int code_point) {
         scr_utf8_encode(encoded, static_cast<unsigned int>(code_point)) - encoded);
     size_t used = std::strlen(field->buffer);
     if (used + length > field->buffer_size - 1) return;
+    if (field->max_bytes > 0 && used + length > field->max_bytes) return;
     std::memcpy(field->buffer + used, encoded, length);
     field->buffer[used + length] = 0;
 }
@@ -261,4 +285,8 @@ EntryField *ui_entry_field_new_width(char **variable, unsigned int max_chars, in
 
 EntryField *ui_int_entry_field_new_width(int *variable, unsigned int max_chars, int display_width) {
     return entry_field_create(&ui_int_entry_field_class, variable, max_chars, display_width);
+}
+
+void ui_entry_field_set_max_bytes(EntryField *field, size_t max_bytes) {
+    field->max_bytes = max_bytes;
 }

@@ -238,12 +238,15 @@ TEST_P(DeviceSave, WritesTheKeysInTheOrderOfTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceSave, testing::ValuesIn(device_cases));
 
-TEST_F(ConfigFile, SavedDmaChannelZeroIsHeldAsZero) {
+// The file holds the chosen channel 0 as 0; the configuration keeps it as chosen, so that a
+// save that failed and the menus that follow still see the choice.
+TEST_F(ConfigFile, SavedDmaChannelZeroIsWrittenAsZeroAndStaysChosen) {
     load("");
     setup_config.sound_fx_card = 5;
     setup_config.sound_fx_dma = SETUP_CHOSEN_ZERO;
     save();
-    EXPECT_EQ(setup_config.sound_fx_dma, 0);
+    EXPECT_NE(section("SoundFX").find("Dma=0\r\n"), std::string::npos) << section("SoundFX");
+    EXPECT_EQ(setup_config.sound_fx_dma, SETUP_CHOSEN_ZERO);
 }
 
 const int chosen_scan_codes[SETUP_KEY_COUNT] = {17, 31, 30, 32, 28, 42, 54};

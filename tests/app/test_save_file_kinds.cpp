@@ -146,12 +146,20 @@ TEST_P(SaveFileKind, StartsSavesOrSaysWhyAndReplacesNothing) {
         [&] {
             alarm(20);
             std::string error;
-            const auto steps =
-                cause.empty()
-                    ? save_steps
-                    : chain({save_steps, {[&] { error = dump_screen_text(); }, escape}, {escape}});
+            std::string unread;
+            // What cannot be read at start is named in a box, and the save asks before it
+            // overwrites; its box names the cause again.
+            const auto steps = cause.empty()
+                                   ? save_steps
+                                   : chain({{[&] { unread = dump_screen_text(); }, escape},
+                                            save_steps,
+                                            {enter, [&] { error = dump_screen_text(); }, escape},
+                                            {escape}});
             if (run(steps) != 0 || ran_out()) return 1;
             if (cause.empty()) return setup_last_save_ok() == 1 ? 0 : 2;
+            if (unread.find("The settings could not be read from") == std::string::npos ||
+                unread.find(cause) == std::string::npos)
+                return 5;
             if (error.find("The settings could not be saved to") == std::string::npos) return 3;
             return error.find(cause) != std::string::npos ? 0 : 4;
         },

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/config.h"
 #include "app/settings_file.h"
 #include "profile/profile.h"
+#include "profile/profile_file.h"
 #include "tests/profile/temp_folder.h"
 
 namespace {
@@ -121,6 +125,50 @@ TEST_F(SettingsFile, TooLongFolderIsTreatedAsNone) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(setup_start_config(), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("too long"), std::string::npos);
+}
+
+// A file system that ignores case, as a Windows drive or a case-folded Linux folder: any
+// name that differs only in case finds the file.
+bool same_letters(const std::string &one, const std::string &other) {
+    return std::ranges::equal(one, other, [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == std::tolower(b);
+    });
+}
+
+int exists_ignoring_case(const char *path) {
+    const fs::path wanted(path);
+    std::error_code error;
+    for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
+         it.increment(error))
+        if (same_letters(it->path().filename().string(), wanted.filename().string())) return 1;
+    return 0;
+}
+
+const ProfileFileMethods case_blind = [] {
+    ProfileFileMethods methods = profile_system_file_methods;
+    methods.exists = exists_ignoring_case;
+    return methods;
+}();
+
+// The save replaces the file under the name it has on disk, and the boxes show that name.
+TEST_F(SettingsFile, NameIsKeptAsOnDiskWhereCaseIsIgnored) {
+    for (const char *name : {"SETUP.INI", "Setup.Ini", "setup.ini"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(kyvane_);
+        given_file(name, "[Setup]\r\nControl=2\r\n");
+        setup_config = SetupConfig{};
+        profile_set_file_methods(&case_blind);
+        ASSERT_EQ(setup_start_config(), 1);
+        profile_set_file_methods(nullptr);
+        EXPECT_EQ(std::string(setup_config.settings_path), kyvane_ + "/" + name);
+        EXPECT_EQ(setup_config.stored_control_type, 2);
+        setup_save_config(nullptr, nullptr);
+        EXPECT_EQ(setup_last_save_ok(), 1);
+        std::set<std::string> names;
+        for (const auto &entry : fs::directory_iterator(kyvane_))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, std::set<std::string>{name});
+    }
 }
 
 } // namespace

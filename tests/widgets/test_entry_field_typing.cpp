@@ -109,37 +109,83 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"2147483647", INT_MAX}, ParseCase{"-2147483648", INT_MIN},
                       ParseCase{"99999999999", INT_MAX}, ParseCase{"-99999999999", INT_MIN}));
 
-// A bound text is loaded up to its first broken sequence and in whole characters only, so
-// the buffer's character count always bounds its bytes and typing stays inside it.
-TEST_F(EntryFields, BrokenBoundTextIsCutAtItsFirstBadSequence) {
+// A bound text that is not UTF-8 shows each byte that begins no sequence as its Latin-1
+// character where code page 437 has one, else as "¿"; the buffer stays valid UTF-8 in whole
+// characters within its room. An edit that changes nothing keeps the text's bytes; one that
+// changes it stores what the field showed and the user typed.
+TEST_F(EntryFields, BoundTextThatIsNotUtf8IsShownAndKeptUnlessChanged) {
     struct Case {
+        unsigned int chars;
         const char *text;
         const char *loaded;
-        const char *after_typing; // "xyz" typed at the end of a field of 2 characters
+        const char *edited; // BACKSPACE, then "x" where it fits
     };
     const Case cases[] = {
-        {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "", "xy"},
-        {"a\xC3", "a", "ax"},
-        {"\xE9t\xE9", "", "xy"},
-        {"b\x80\x80\x80\x80\x80\x80\x80", "b", "bx"},
+        {8, "\xFF\xFF", "\xC3\xBF\xC3\xBF", "\xC3\xBFx"},
+        {8, "a\xC3", "a\xC2\xBF", "ax"},
+        {8, "\xE9t\xE9", "\xC3\xA9t\xC3\xA9", "\xC3\xA9tx"},
+        {8, "b\x80\x80", "b\xC2\xBF\xC2\xBF", "b\xC2\xBFx"},
+        {8, "C:\\M\xFCs", "C:\\M\xC3\xBCs", "C:\\M\xC3\xBCx"},
+        // More than the 32 bytes of room: whole characters only, and no typing beyond it.
+        {8, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+         "\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF"
+         "\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF",
+         "\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF"
+         "\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF"},
         // Valid but longer than the 8 bytes of room: cut before the split character.
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {2, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         "\xC3\xA9\xC3\xA9\xC3\xA9"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
         HeapText name(c.text);
-        EntryField *field = ui_entry_field_new(&name.text, 2);
-        place_widget(field, 0, 0, 3, 1);
+        EntryField *field = ui_entry_field_new(&name.text, c.chars);
+        place_widget(field, 0, 0, static_cast<int>(c.chars) + 1, 1);
 
         ui_widget_draw(field);
         EXPECT_STREQ(field->buffer, c.loaded);
-        press_all(field, {Key::Enter, 'x', 'y', 'z'});
+        press_all(field, {Key::Enter, Key::Enter});
+        EXPECT_STREQ(name.text, c.text);
 
-        EXPECT_STREQ(field->buffer, c.after_typing);
+        press_all(field, {Key::Enter, Key::Backspace, 'x'});
         EXPECT_LE(std::strlen(field->buffer), field->buffer_size - 1);
         press_all(field, {Key::Enter});
-        EXPECT_STREQ(name.text, c.after_typing);
+        EXPECT_STREQ(name.text, c.edited);
+        ui_widget_destroy(field);
+    }
+}
+
+// A typed character that would take the text past its byte limit is dropped, as one past
+// the character limit is.
+TEST_F(EntryFields, TypingStopsAtTheByteLimit) {
+    struct Case {
+        const char *typed;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"abcdefg", "abcde"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9"},
+        {"\xC3\xA9\xC3\xA9"
+         "a",
+         "\xC3\xA9\xC3\xA9"
+         "a"},
+        {"\xE2\x94\x80\xE2\x94\x80", "\xE2\x94\x80"},
+        {"\xE2\x94\x80"
+         "ab",
+         "\xE2\x94\x80"
+         "ab"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.typed)));
+        HeapText name("");
+        EntryField *field = ui_entry_field_new(&name.text, 40);
+        ui_entry_field_set_max_bytes(field, 5);
+        place_widget(field, 0, 0, 41, 1);
+        press_all(field, {Key::Enter});
+        for (const char *pos = c.typed; *pos != 0;)
+            press_all(field, {typed(scr_utf8_decode(&pos))});
+        press_all(field, {Key::Enter});
+        EXPECT_STREQ(name.text, c.kept);
         ui_widget_destroy(field);
     }
 }
