@@ -107,26 +107,22 @@ int fail(const std::string &message, int status) {
 // whatever came next would stand on defaults that the user never chose.
 bool load(bool defaults) {
     SetupConfig &c = setup_config;
-    const bool exists = profile_file_exists(c.settings_path) == 1;
-    if (!exists || defaults) {
-        c.first_run = 1;
-        c.write_defaults = 1;
-    }
     if (!setup_use_settings_file(c.settings_path)) {
         setup_report_failure("The path of SETUP.INI is too long");
         return false;
     }
     if (defaults) {
+        c.first_run = 1;
+        c.write_defaults = 1;
         load_defaults();
         return true;
     }
-    profile_load_begin();
-    const bool unreadable = exists && profile_load_found_nothing();
-    profile_load_end();
-    setup_load_config();
-    if (unreadable) {
-        setup_report_failure(
-            (std::string("SETUP.INI could not be read: ") + c.settings_path).c_str());
+    setup_load_settings();
+    if (!c.load_failure.ok()) {
+        setup_report_failure((std::string("The settings could not be read from ") +
+                              c.settings_path + ": " +
+                              profile_status_text(c.load_failure, c.settings_path))
+                                 .c_str());
         return false;
     }
     return true;

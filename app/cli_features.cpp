@@ -79,7 +79,7 @@ std::string make_alsa_port(const char *value) {
 std::string make_soundfont(const char *value) {
     SetupConfig &c = setup_config;
     const SetupKey &key = setup_key(SetupKeyId::soundfont);
-    const std::size_t budget = setup_value_byte_budget(key.name);
+    const std::size_t budget = setup_value_byte_budget(key);
     const std::size_t bytes = std::strlen(value);
     if (bytes > budget)
         return "The soundfont name is " + std::to_string(bytes) +

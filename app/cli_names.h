@@ -57,6 +57,3 @@ std::string setup_features_text();
 std::string setup_choices_text();
 std::string setup_bindings_text();
 
-// The bytes that SETUP.INI takes for a value of the key: a line holds at most
-// PROFILE_LINE_MAX bytes with the key, "=" and the line end.
-std::size_t setup_value_byte_budget(const char *key);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/cli_names.h"
-#include "profile/profile.h"
 
 std::string setup_word(std::string_view text) {
     std::string word;
@@ -34,12 +33,6 @@ std::string setup_unknown_value(std::string_view name, std::string_view value,
                                 const std::string &allowed) {
     return "Unknown value \"" + std::string(value) + "\" for " + std::string(name) + "; it takes " +
            allowed;
-}
-
-std::size_t setup_value_byte_budget(const char *key) {
-    const std::size_t line_end = 2;
-    const std::size_t used = std::strlen(key) + 1 + line_end;
-    return used >= PROFILE_LINE_MAX ? 0 : PROFILE_LINE_MAX - used;
 }
 
 const char *setup_given(const SetupAssignments &given, std::string_view name) {

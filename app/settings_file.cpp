@@ -113,6 +113,12 @@ int setup_start_config() {
     if (setup_find_settings_file() == nullptr) return 0;
     SetupConfig &c = setup_config;
     setup_use_settings_file(c.settings_path);
+    setup_load_settings();
+    return 1;
+}
+
+void setup_load_settings() {
+    SetupConfig &c = setup_config;
     setup_load_config();
     if (!c.load_failure.ok()) {
         std::this_thread::sleep_for(load_retry_pause);
@@ -123,5 +129,4 @@ int setup_start_config() {
         c.first_run = 1;
         c.write_defaults = 1;
     }
-    return 1;
 }

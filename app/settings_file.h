@@ -12,3 +12,7 @@ const char *setup_find_settings_file();
 // Finds SETUP.INI, notes a first run when it is missing, points the profile file at it and
 // loads the configuration. 0 when there is no preference folder and the program should end.
 int setup_start_config();
+
+// Loads the configuration from the file that the profile file points at, once more after a short
+// pause when that fails, and notes a first run only when the file is not there.
+void setup_load_settings();

@@ -102,7 +102,8 @@ TEST_F(CommandLineFault, AnUnreadableFileIsNeitherSavedOverNorShown) {
         std::string out, err;
         EXPECT_EQ(run_command(arguments, &out, &err), 1);
         profile_set_file_methods(nullptr);
-        EXPECT_EQ(err, "SETUP.INI could not be read: " + used_path(odd_file) + "\n");
+        EXPECT_EQ(err, "The settings could not be read from " + used_path(odd_file) +
+                           ": Input/output error.\n");
         EXPECT_EQ(out, "");
         EXPECT_EQ(read_bytes(start_path(odd_file)), odd_settings_file);
     }
