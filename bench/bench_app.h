@@ -17,12 +17,13 @@
 
 namespace bench {
 
-// A key press at the screen's window, as the keyboard's driver would queue it.
-inline void push_key(SDL_Scancode scancode) {
+// A key press (or with pressed false, its release) at the screen's window, as the keyboard's
+// driver would queue it.
+inline void push_key(SDL_Scancode scancode, bool pressed = true) {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = scr_get_window() ? SDL_GetWindowID(scr_get_window()) : 0;
-    event.key.state = SDL_PRESSED;
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     SDL_PushEvent(&event);

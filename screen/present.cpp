@@ -32,6 +32,9 @@ struct Presentation {
     // A surface over the locked texture's pixels, so the surface converts straight into it.
     SDL_Surface *target = nullptr;
     Uint32 format = 0;
+    // The texture holds the whole surface converted with the palette of this version.
+    bool filled = false;
+    Uint32 palette_version = 0;
     bool repaint = false;
     unsigned long frames = 0;
     Shown shown;
@@ -57,6 +60,7 @@ void release_texture() {
     presentation.target = nullptr;
     if (presentation.texture) SDL_DestroyTexture(presentation.texture);
     presentation.texture = nullptr;
+    presentation.filled = false;
 }
 
 bool texture_fits(const SDL_Surface *surface) {
@@ -74,11 +78,14 @@ SDL_Texture *make_texture(SDL_Renderer *renderer, const SDL_Surface *surface) {
     return presentation.texture;
 }
 
-// Converts the surface into the locked texture, as SDL converts a surface into a new texture.
-bool fill_texture(SDL_Surface *surface) {
+// Converts rows first <= r < end of the surface into the texture, as SDL converts a surface into
+// a new texture; only that band of the texture is locked, so only it is uploaded.
+bool fill_rows(SDL_Surface *surface, int first, int end) {
+    const int cell_height = surface->h / SCR_ROWS;
+    const SDL_Rect band = {0, first * cell_height, surface->w, (end - first) * cell_height};
     void *pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(presentation.texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_LockTexture(presentation.texture, &band, &pixels, &pitch) != 0) return false;
     SDL_Surface *&target = presentation.target;
     if (target && target->pitch != pitch) {
         SDL_FreeSurface(target);
@@ -90,11 +97,31 @@ bool fill_texture(SDL_Surface *surface) {
                                                     SDL_BITSPERPIXEL(format), pitch, format);
     bool filled = false;
     if (target) {
-        // Some renderers lock a fresh staging buffer each time.
+        // Some renderers lock a fresh staging buffer each time. The target starts at the
+        // band's first pixel and the blit writes the band's height only.
         target->pixels = pixels;
-        filled = SDL_BlitSurface(surface, nullptr, target, nullptr) == 0;
+        SDL_Rect source = band, destination = {0, 0, band.w, band.h};
+        filled = SDL_BlitSurface(surface, &source, target, &destination) == 0;
     }
     SDL_UnlockTexture(presentation.texture);
+    return filled;
+}
+
+Uint32 palette_version(const SDL_Surface *surface) {
+    const SDL_Palette *palette = surface->format->palette;
+    return palette ? palette->version : 0;
+}
+
+// The drawn rows, or all of them where the texture does not hold the rest of the surface.
+bool fill_texture(SDL_Surface *surface, ScrRows drawn) {
+    const Uint32 version = palette_version(surface);
+    if (!presentation.filled || presentation.palette_version != version) drawn = SCR_ALL_ROWS;
+    bool filled = true;
+    scr_for_each_row_run(drawn, [&](int first, int end) {
+        if (filled) filled = fill_rows(surface, first, end);
+    });
+    presentation.filled = filled;
+    presentation.palette_version = version;
     return filled;
 }
 
@@ -130,7 +157,24 @@ bool scr_blink_shows_glyph_now() {
     return (SDL_GetTicks() / SCR_BLINK_PERIOD_MS) % 2 == 1;
 }
 
-void scr_present_surface(bool whole, bool blink_shows_glyph) {
+ScrRows scr_rows_to_draw(bool blink_shows_glyph) {
+    const Shown &shown = presentation.shown;
+    const ScreenCell *cells = scr_get_buffer();
+    if (!shown.valid || !cells) return SCR_ALL_ROWS;
+    const bool phase_changed = blink_shows_glyph != shown.blink_shows_glyph;
+    ScrRows rows = 0;
+    for (int row = 0; row < SCR_ROWS; ++row) {
+        const ScreenCell *now = cells + row * SCR_COLUMNS;
+        bool changed = std::memcmp(now, shown.cells + row * SCR_COLUMNS,
+                                   sizeof(ScreenCell) * SCR_COLUMNS) != 0;
+        for (int column = 0; !changed && phase_changed && column < SCR_COLUMNS; ++column)
+            changed = now[column].attribute & 0x80;
+        if (changed) rows |= ScrRows{1} << row;
+    }
+    return rows;
+}
+
+void scr_present_surface(ScrRows drawn, bool whole, bool blink_shows_glyph) {
     SDL_Renderer *renderer = scr_get_renderer();
     SDL_Surface *surface = scr_get_surface();
     // A renderer that was reset may have lost its textures: a repaint starts with a new one.
@@ -139,7 +183,8 @@ void scr_present_surface(bool whole, bool blink_shows_glyph) {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
     SDL_RenderClear(renderer);
-    if (presentation.texture && fill_texture(surface)) {
+    const bool shows_surface = presentation.texture && fill_texture(surface, drawn);
+    if (shows_surface) {
         choose_scale_mode(renderer);
         SDL_Rect dst = {(out_w - surface->w) / 2, (out_h - surface->h) / 2, surface->w, surface->h};
         SDL_RenderCopy(renderer, presentation.texture, nullptr, &dst);
@@ -147,7 +192,8 @@ void scr_present_surface(bool whole, bool blink_shows_glyph) {
     SDL_RenderPresent(renderer);
     ++presentation.frames;
     presentation.repaint = false;
-    if (whole)
+    // A picture that did not reach the window is not taken for what it shows.
+    if (whole && shows_surface)
         record_shown(blink_shows_glyph, out_w, out_h);
     else
         presentation.shown.valid = false;

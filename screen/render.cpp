@@ -231,13 +231,18 @@ void scr_update_rect(int x, int y, int w, int h) {
     if (!screen.surface || !screen.buffer) return;
     const int x1 = clamp(x, 0, SCR_COLUMNS), x2 = clamp(0LL + x + w, 0, SCR_COLUMNS);
     const int y1 = clamp(y, 0, SCR_ROWS), y2 = clamp(0LL + y + h, 0, SCR_ROWS);
+    const bool whole = x1 == 0 && y1 == 0 && x2 == SCR_COLUMNS && y2 == SCR_ROWS;
     // One reading of the tick counter per update, so a frame never mixes blink phases.
     const bool blink_shows_glyph = scr_blink_shows_glyph_now();
+    // The surface keeps every row the window shows, so a whole update draws the changed ones.
+    const ScrRows rows = whole     ? scr_rows_to_draw(blink_shows_glyph)
+                         : x1 < x2 ? scr_rows_between(y1, y2)
+                                   : 0;
     SDL_LockSurface(screen.surface);
-    draw_cells(x1, y1, x2, y2, blink_shows_glyph);
+    scr_for_each_row_run(
+        rows, [&](int first, int end) { draw_cells(x1, first, x2, end, blink_shows_glyph); });
     SDL_UnlockSurface(screen.surface);
-    scr_present_surface(x1 == 0 && y1 == 0 && x2 == SCR_COLUMNS && y2 == SCR_ROWS,
-                        blink_shows_glyph);
+    scr_present_surface(rows, whole, blink_shows_glyph);
 }
 
 void scr_update_screen() {

@@ -3,6 +3,8 @@
 
 #include "widgets/desktop.h"
 
+#include <string>
+
 #include "screen/textscreen.h"
 #include "widgets/window.h"
 
@@ -13,6 +15,8 @@ struct MainLoop {
     PeriodicCallback periodic = nullptr;
     void *periodic_data = nullptr;
     int period_ms = 0;
+    // The status text the status line was last drawn with; kept to reuse its room.
+    std::string drawn_status;
 };
 
 MainLoop main_loop;
@@ -54,6 +58,7 @@ void draw_title_line() {
 
 void draw_status_line() {
     const char *status = ui_desktop_status();
+    main_loop.drawn_status.assign(status ? status : "");
     scr_goto(0, status_row);
     scr_set_fg(Color::DarkGrey);
     scr_set_bg(Color::LightGrey, 0);
@@ -86,6 +91,12 @@ void draw_screen() {
         ui_window_draw(ui_desktop_window_at(index));
 }
 
+// True when the windows' drawing posted another help text than the status line shows.
+bool status_line_behind() {
+    const char *status = ui_desktop_status();
+    return main_loop.drawn_status != (status ? status : "");
+}
+
 } // namespace
 
 void ui_desktop_set_periodic_callback(PeriodicCallback callback, void *user_data, int period_ms) {
@@ -97,6 +108,10 @@ void ui_desktop_set_periodic_callback(PeriodicCallback callback, void *user_data
 // A picture the window already shows is not presented again.
 void ui_desktop_draw() {
     draw_screen();
+    // The widgets post their help while the windows are drawn, after the status line: drawn
+    // once more, the frame shows the help of the entry selected now, not of the one before.
+    // The help texts depend only on the state, so a second drawing posts the same text.
+    if (status_line_behind()) draw_screen();
     if (scr_screen_changed()) scr_update_screen();
 }
 

@@ -54,16 +54,18 @@ TEST_F(DesktopDraw, TitleBeyondTheLineContinuesOnTheNextRow) {
     EXPECT_EQ(dump_screen_row(1), "abcdef" + repeat("▒", 74));
 }
 
-TEST_F(DesktopDraw, StatusPostedWhileDrawingShowsFromTheNextRedraw) {
+TEST_F(DesktopDraw, StatusPostedWhileDrawingShowsInTheSameFrame) {
     Window *window = ui_window_new("Menu");
     Button *button = ui_button_new("Save Settings");
     ui_widget_set_help_text(button, " Write SETUP.INI");
     ui_table_add(window, button);
+    const unsigned long before = scr_presented_frames();
 
     ui_desktop_draw();
-    EXPECT_EQ(dump_screen_row(24), std::string(80, ' '));
-    ui_desktop_draw();
     EXPECT_EQ(dump_screen_row(24), padded("  Write SETUP.INI"));
+    EXPECT_EQ(scr_presented_frames() - before, 1u);
+    ui_desktop_draw();
+    EXPECT_EQ(scr_presented_frames() - before, 1u) << "the status line was not behind";
 }
 
 TEST_F(DesktopDraw, UpperWindowAndItsShadowCoverTheLowerOne) {

@@ -87,17 +87,17 @@ TEST_F(DesktopFrames, EventsThatChangeNoCellPresentNoFrame) {
         [] {},
         [=] { events::mouse_move(x + 1, y); }, // within the same cell
         [] { events::key_up(SDL_SCANCODE_A); },
-        [] { events::key(SDL_SCANCODE_DOWN); },    // selection and highlight move
-        [] { events::key_up(SDL_SCANCODE_DOWN); }, // the status line catches up
+        [] { events::key(SDL_SCANCODE_DOWN); },    // selection, highlight and status move
         [] { events::key_up(SDL_SCANCODE_DOWN); }, // nothing left to change
+        [] { events::key_up(SDL_SCANCODE_DOWN); },
         [] { events::mouse_move_to_cell(1, 12); }, // another cell, but no change on screen
     };
     ui_desktop_set_periodic_callback(run_frame_step, &script, 1);
 
     ui_desktop_main_loop();
 
-    // The pass after the first shows the status text that the first pass's drawing posted.
-    const std::vector<unsigned long> expected = {1, 0, 0, 0, 1, 1, 0, 0};
+    // The first pass's frame already shows the status text that its drawing posted.
+    const std::vector<unsigned long> expected = {0, 0, 0, 0, 1, 0, 0, 0};
     EXPECT_EQ(frames_per_step(script), expected);
 }
 
