@@ -103,7 +103,7 @@ TEST_F(CommandLineFault, AnUnreadableFileIsNeitherSavedOverNorShown) {
         EXPECT_EQ(run_command(arguments, &out, &err), 1);
         profile_set_file_methods(nullptr);
         EXPECT_EQ(err, "The settings could not be read from " + used_path(odd_file) +
-                           ": Input/output error.\n");
+                           ": Input/output error\n");
         EXPECT_EQ(out, "");
         EXPECT_EQ(read_bytes(start_path(odd_file)), odd_settings_file);
     }
