@@ -8,6 +8,7 @@
 #include "SDL.h"
 #include "app/config.h"
 #include "app/layouts.h"
+#include "screen/controller.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -72,6 +73,7 @@ void joystick_capture_closed(Widget *, void *joystick) {
     scr_set_event_hook(nullptr, nullptr);
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    scr_controller_capture_ended();
 }
 
 void no_controller_box(Window *layout_window) {
@@ -95,6 +97,7 @@ void joystick_capture(CaptureInput *capture_input) {
     ui_signal_connect(box, "closed", joystick_capture_closed, joystick);
     input->capture_window = box;
     SDL_JoystickEventState(SDL_ENABLE);
+    scr_controller_capture_started();
     setup_finish_capture_box(box, capture_placement, input);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/controller_list.h"
 #include "app/interface.h"
 #include "app/settings_file.h"
 #include "app/terminal.h"
@@ -14,15 +15,17 @@
 namespace {
 
 constexpr char help_text[] =
-    "Usage: kyvane-setup [--help | --version]\n"
+    "Usage: kyvane-setup [--help | --version | --list-controllers]\n"
     "Sets up the sound, music and controls of the game Kyvane; the settings live in\n"
     "SETUP.INI in the game's preference folder. Other arguments are ignored.\n"
     "  --help     show this text and end\n"
-    "  --version  show the version and end\n";
+    "  --version  show the version and end\n"
+    "  --list-controllers  list the connected game controllers and end\n";
 
-// --help and --version answer before anything else and end the program; the design keeps
+// --help, --version and --list-controllers answer before anything else and end the program
+// with status 0 (the list with 1 when SDL cannot look for controllers); the design keeps
 // the command line out of the settings, so every other argument is ignored.
-bool answered_request(int argc, char *argv[]) {
+bool answered_request(int argc, char *argv[], int &status) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             setup_write_answer(help_text);
@@ -30,6 +33,10 @@ bool answered_request(int argc, char *argv[]) {
         }
         if (std::strcmp(argv[i], "--version") == 0) {
             setup_write_answer("Kyvane Setup " KYVANE_VERSION "\n");
+            return true;
+        }
+        if (std::strcmp(argv[i], "--list-controllers") == 0) {
+            status = setup_list_controllers();
             return true;
         }
     }
@@ -43,7 +50,8 @@ int setup_main(int argc, char *argv[]) {
     // A file-size limit then fails the save's write with EFBIG instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    if (answered_request(argc, argv)) return 0;
+    int status = 0;
+    if (answered_request(argc, argv, status)) return status;
     // Without a preference folder there is nowhere to keep the settings: end before any window.
     if (!setup_start_config()) return 0;
     return setup_run_interface() == -1 ? -1 : 0;
