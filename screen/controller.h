@@ -30,7 +30,8 @@ int scr_controller_repeat_wait();
 void scr_controller_capture_started();
 void scr_controller_capture_ended();
 
-// One line per connected joystick: device index, name, GUID, buttons, axes, whether SDL has
+// One line per connected joystick: device index, name, GUID (as a mapping of
+// SDL_GAMECONTROLLERCONFIG names it), buttons, axes, whether SDL has
 // a game controller mapping, and which one a joystick capture opens; "No controllers." when
 // there is none. Needs no display. 1 with the lines in out, or 0 with the cause in out when
 // SDL cannot start its game controller subsystem.

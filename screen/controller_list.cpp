@@ -7,8 +7,12 @@
 namespace {
 
 std::string device_line(int index) {
+    // SDL 2.26 keeps a CRC of the name in bytes 2 and 3, which the mappings of
+    // SDL_GAMECONTROLLERCONFIG leave out: the GUID is shown as a mapping names it.
+    SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(index);
+    id.data[2] = id.data[3] = 0;
     char guid[33];
-    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+    SDL_JoystickGetGUIDString(id, guid, sizeof guid);
     const char *name = SDL_JoystickNameForIndex(index);
     std::string line =
         std::to_string(index) + ": " + (name && *name ? name : "(no name)") + ", GUID " + guid;

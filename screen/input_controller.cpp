@@ -114,6 +114,10 @@ KeyCode button_event(const SDL_ControllerButtonEvent &event) {
         end_release_wait();
         return Key::None;
     }
+    // A press of a button already down is no new press. SDL 2.26 sends every controller
+    // event twice once its controller subsystem has been restarted while something else
+    // held the joystick subsystem, since each start adds its event watcher again.
+    if (pad->held & bit) return Key::None;
     pad->held |= bit;
     if (controllers.capturing || controllers.waiting_release) return Key::None;
     const KeyCode direction = dpad_key(event.button);

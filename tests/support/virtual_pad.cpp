@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-VirtualPad::VirtualPad(const char *name, int buttons) {
+VirtualPad::VirtualPad(const char *name, int buttons, SDL_JoystickType type, int axes) {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
         ADD_FAILURE() << SDL_GetError();
         return;
     }
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.type = static_cast<Uint16>(type);
+    desc.naxes = static_cast<Uint16>(axes);
     desc.nbuttons = static_cast<Uint16>(buttons);
     desc.name = name;
     const int index = SDL_JoystickAttachVirtualEx(&desc);

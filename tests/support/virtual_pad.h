@@ -2,16 +2,18 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 // A game controller of SDL's virtual joystick driver, which goes through SDL's real joystick
-// and game controller paths: the fifteen standard buttons (joystick button n is controller
-// button n) and the six standard axes. It holds the joystick subsystem while attached, since
-// the last release of that subsystem detaches every virtual controller.
+// and game controller paths: by default every button SDL names (joystick button n is
+// controller button n) and the six standard axes. It holds the joystick subsystem while attached,
+// since the last release of that subsystem detaches every virtual controller.
 #pragma once
 
 #include "SDL.h"
 
 class VirtualPad {
   public:
-    explicit VirtualPad(const char *name = "Test pad", int buttons = SDL_CONTROLLER_BUTTON_MAX);
+    // A plain joystick (SDL_JOYSTICK_TYPE_UNKNOWN) has a mapping only where one is given.
+    explicit VirtualPad(const char *name = "Test pad", int buttons = SDL_CONTROLLER_BUTTON_MAX,
+                        SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER, int axes = 6);
     ~VirtualPad();
     VirtualPad(const VirtualPad &) = delete;
     VirtualPad &operator=(const VirtualPad &) = delete;
