@@ -89,16 +89,14 @@ TEST(ListControllers, AMappingFromTheEnvironmentMakesAPlainJoystickAController) 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_EQ(scr_init(), 1);
     scr_controller_start();
-    while (scr_get_key() != Key::None) {
-    }
+    drain_keys();
     std::vector<KeyCode> keys;
     for (int button : {3, 2, 0, 1}) {
         stick.set_button(button, true);
-        for (KeyCode key = scr_get_key(); key != Key::None; key = scr_get_key())
+        for (KeyCode key : drain_keys())
             keys.push_back(key);
         stick.set_button(button, false);
-        while (scr_get_key() != Key::None) {
-        }
+        drain_keys();
     }
     scr_shutdown();
     SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);

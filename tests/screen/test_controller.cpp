@@ -16,13 +16,6 @@
 
 namespace {
 
-std::vector<KeyCode> drain() {
-    std::vector<KeyCode> keys;
-    for (KeyCode key = scr_get_key(); key != Key::None; key = scr_get_key())
-        keys.push_back(key);
-    return keys;
-}
-
 // The dummy driver never gives the window the focus, without which SDL drops presses.
 class Controllers : public ScreenFixture {
   protected:
@@ -31,7 +24,7 @@ class Controllers : public ScreenFixture {
         ScreenFixture::SetUp();
         scr_controller_start();
         pad_ = std::make_unique<VirtualPad>();
-        EXPECT_EQ(drain(), std::vector<KeyCode>{}) << "the controller's arrival gives no key";
+        EXPECT_EQ(drain_keys(), std::vector<KeyCode>{}) << "the controller's arrival gives no key";
     }
     void TearDown() override {
         ScreenFixture::TearDown();
@@ -42,15 +35,15 @@ class Controllers : public ScreenFixture {
     // The keys of a press and of its release.
     static std::vector<KeyCode> click(VirtualPad &pad, int button) {
         pad.set_button(button, true);
-        std::vector<KeyCode> keys = drain();
+        std::vector<KeyCode> keys = drain_keys();
         pad.set_button(button, false);
-        for (KeyCode key : drain())
+        for (KeyCode key : drain_keys())
             keys.push_back(key);
         return keys;
     }
     std::vector<KeyCode> stick(int axis, int percent) {
         pad_->set_axis(axis, stick_at(percent));
-        return drain();
+        return drain_keys();
     }
 
     std::unique_ptr<VirtualPad> pad_;
@@ -116,12 +109,12 @@ TEST_F(Controllers, DuringACaptureNothingNavigatesAndAfterItButtonsWaitForTheirR
     EXPECT_EQ(click(*pad_, SDL_CONTROLLER_BUTTON_A), std::vector<KeyCode>{});
     EXPECT_EQ(stick(SDL_CONTROLLER_AXIS_LEFTY, 60), std::vector<KeyCode>{});
     pad_->set_button(SDL_CONTROLLER_BUTTON_B, true);
-    EXPECT_EQ(drain(), std::vector<KeyCode>{});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{});
     scr_controller_capture_ended();
     // B is still held: a further press waits until every button is up.
     EXPECT_EQ(click(*pad_, SDL_CONTROLLER_BUTTON_DPAD_DOWN), std::vector<KeyCode>{});
     pad_->set_button(SDL_CONTROLLER_BUTTON_B, false);
-    EXPECT_EQ(drain(), std::vector<KeyCode>{});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{});
     EXPECT_EQ(click(*pad_, SDL_CONTROLLER_BUTTON_DPAD_DOWN), std::vector<KeyCode>{Key::Down});
 }
 
@@ -143,40 +136,40 @@ TEST_F(Controllers, TheCapturesJoystickEventsOffDoesNotStopNavigation) {
 TEST_F(Controllers, TwoControllersBothDriveAndOneLeavingKeepsTheOther) {
     VirtualPad second("Second pad");
     ASSERT_TRUE(second.attached());
-    EXPECT_EQ(drain(), std::vector<KeyCode>{});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{});
     EXPECT_EQ(click(second, SDL_CONTROLLER_BUTTON_B), std::vector<KeyCode>{Key::Escape});
     EXPECT_EQ(click(*pad_, SDL_CONTROLLER_BUTTON_A), std::vector<KeyCode>{Key::Enter});
     pad_->detach();
-    EXPECT_EQ(drain(), std::vector<KeyCode>{});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{});
     EXPECT_EQ(click(second, SDL_CONTROLLER_BUTTON_DPAD_UP), std::vector<KeyCode>{Key::Up});
 }
 
 TEST_F(Controllers, AControllerPulledOutWhileHoldingADirectionStopsItsRepeat) {
     pad_->set_button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    EXPECT_EQ(drain(), std::vector<KeyCode>{Key::Right});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{Key::Right});
     EXPECT_GE(scr_controller_repeat_wait(), 0);
     pad_->detach();
-    EXPECT_EQ(drain(), std::vector<KeyCode>{});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{});
     EXPECT_EQ(scr_controller_repeat_wait(), -1);
 }
 
 // The times of the keys while the D-pad is held for a second, from the press.
 TEST_F(Controllers, AHeldDirectionRepeatsAfterTheDelayAtTheRateWithoutBusyWaiting) {
     pad_->set_button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    ASSERT_EQ(drain(), std::vector<KeyCode>{Key::Down});
+    ASSERT_EQ(drain_keys(), std::vector<KeyCode>{Key::Down});
     const Uint64 start = SDL_GetTicks64();
     std::vector<Uint64> times;
     int waits = 0;
     while (SDL_GetTicks64() - start < 1000) {
         scr_sleep(0);
         ++waits;
-        for (KeyCode key : drain()) {
+        for (KeyCode key : drain_keys()) {
             EXPECT_EQ(key, Key::Down);
             times.push_back(SDL_GetTicks64() - start);
         }
     }
     pad_->set_button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
-    EXPECT_EQ(drain(), std::vector<KeyCode>{});
+    EXPECT_EQ(drain_keys(), std::vector<KeyCode>{});
     ASSERT_GE(times.size(), 2u);
     EXPECT_GE(times.front(), static_cast<Uint64>(SCR_REPEAT_DELAY_MS));
     EXPECT_LT(times.front(), static_cast<Uint64>(SCR_REPEAT_DELAY_MS + 100));
