@@ -15,7 +15,7 @@
 namespace {
 
 constexpr char help_text[] =
-    "Usage: kyvane-setup [--help | --version | --list-controllers]\n"
+    "Usage: kyvane-setup [--help | --version]\n"
     "Sets up the sound, music and controls of the game Kyvane; the settings live in\n"
     "SETUP.INI in the game's preference folder. Other arguments are ignored.\n"
     "  --help     show this text and end\n"

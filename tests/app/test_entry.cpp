@@ -73,7 +73,7 @@ TEST_P(EntryRequest, AnswersWithStatusZeroWithoutAWindowOrTheSettings) {
     EXPECT_FALSE(std::filesystem::exists(data_.file("Kyvane")));
 }
 
-const std::string help_start = "Usage: kyvane-setup [--help | --version | --list-controllers]\n";
+const std::string help_start = "Usage: kyvane-setup [--help | --version]\n";
 const std::string version_line = "Kyvane Setup " KYVANE_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(Arguments, EntryRequest,

@@ -155,9 +155,9 @@ TEST_F(Controllers, AControllerPulledOutWhileHoldingADirectionStopsItsRepeat) {
 
 // The times of the keys while the D-pad is held for a second, from the press.
 TEST_F(Controllers, AHeldDirectionRepeatsAfterTheDelayAtTheRateWithoutBusyWaiting) {
+    const Uint64 start = SDL_GetTicks64();
     pad_->set_button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     ASSERT_EQ(drain_keys(), std::vector<KeyCode>{Key::Down});
-    const Uint64 start = SDL_GetTicks64();
     std::vector<Uint64> times;
     int waits = 0;
     while (SDL_GetTicks64() - start < 1000) {
@@ -173,8 +173,10 @@ TEST_F(Controllers, AHeldDirectionRepeatsAfterTheDelayAtTheRateWithoutBusyWaitin
     ASSERT_GE(times.size(), 2u);
     EXPECT_GE(times.front(), static_cast<Uint64>(SCR_REPEAT_DELAY_MS));
     EXPECT_LT(times.front(), static_cast<Uint64>(SCR_REPEAT_DELAY_MS + 100));
-    for (std::size_t i = 1; i < times.size(); ++i)
-        EXPECT_GE(times[i] - times[i - 1], static_cast<Uint64>(SCR_REPEAT_INTERVAL_MS - 1));
+    // The n-th repeat never comes before its time; one that came late does not move the
+    // later ones, so a single gap may be shorter than the interval.
+    for (std::size_t i = 0; i < times.size(); ++i)
+        EXPECT_GE(times[i], SCR_REPEAT_DELAY_MS + i * SCR_REPEAT_INTERVAL_MS) << "repeat " << i;
     // 600 ms of repeats at 25 a second; a loaded machine may lose a few, never gain any.
     EXPECT_LE(times.size(), 16u);
     EXPECT_GE(times.size(), 8u);
