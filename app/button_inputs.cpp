@@ -50,9 +50,13 @@ void mouse_capture(CaptureInput *input) {
     setup_finish_capture_box(box, capture_placement, mouse_input);
 }
 
+// The controller that the capture opened (device index 0), while its box is open.
+SDL_JoystickID capture_joystick = -1;
+
 // Sees every event before translation; all but button presses go on, so ESC still aborts.
+// The controllers that navigate are open too; only the capture's own one is captured.
 int joystick_event_hook(SDL_Event *event, void *data) {
-    if (event->type != SDL_JOYBUTTONDOWN) return 0;
+    if (event->type != SDL_JOYBUTTONDOWN || event->jbutton.which != capture_joystick) return 0;
     auto *input = static_cast<JoystickInput *>(data);
     SetupConfig &c = setup_config;
     const int button = event->jbutton.button;
@@ -70,6 +74,7 @@ int joystick_event_hook(SDL_Event *event, void *data) {
 // However the box closes: after a button, by ESC or by a click on Abort.
 void joystick_capture_closed(Widget *, void *joystick) {
     SDL_JoystickClose(static_cast<SDL_Joystick *>(joystick));
+    capture_joystick = -1;
     scr_set_event_hook(nullptr, nullptr);
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -93,6 +98,7 @@ void joystick_capture(CaptureInput *capture_input) {
         return;
     }
     Window *box = ui_message_box(nullptr, "%s", capture_text);
+    capture_joystick = SDL_JoystickInstanceID(joystick);
     scr_set_event_hook(joystick_event_hook, input);
     ui_signal_connect(box, "closed", joystick_capture_closed, joystick);
     input->capture_window = box;

@@ -223,6 +223,32 @@ TEST_F(ControllerSession, ACaptureByControllerButtonThenNavigationWithTheSameCon
     EXPECT_EQ(section("JoyStick").substr(0, 16), "Fire=0\nFireSp=1\n");
 }
 
+// The capture opens device index 0; a press on another controller is neither captured nor
+// navigation while the box is open.
+TEST_F(ControllerSession, ACaptureTakesOnlyTheFirstControllersButtons) {
+    VirtualPad first("First pad"), second("Second pad");
+    ASSERT_TRUE(first.attached() && second.attached());
+    write_settings(settings_file(joystick_file));
+    std::vector<std::string> shots;
+    std::string open_box, fire;
+    Script script = perform({{SDL_SCANCODE_DOWN, "Controller Config"},
+                             {SDL_SCANCODE_RETURN},
+                             {SDL_SCANCODE_DOWN, "Joystick"},
+                             {SDL_SCANCODE_RETURN},
+                             {SDL_SCANCODE_RETURN}},
+                            &first, shots);
+    script.then([&] { second.set_button(SDL_CONTROLLER_BUTTON_Y, true); })
+        .then([&] { second.set_button(SDL_CONTROLLER_BUTTON_Y, false); })
+        .then([&] { open_box = dump_screen_text(0, 10, SCR_COLUMNS, 13); })
+        .then([&] { first.set_button(SDL_CONTROLLER_BUTTON_BACK, true); })
+        .then([&] { first.set_button(SDL_CONTROLLER_BUTTON_BACK, false); })
+        .text_at(fire, 41, 11, 52)
+        .keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE});
+    run_script(script);
+    EXPECT_NE(open_box.find("Click the new Button"), std::string::npos) << open_box;
+    EXPECT_EQ(fire, "BUTTON 5");
+}
+
 TEST_F(ControllerSession, AControllerConnectedAndRemovedDuringTheSessionIsTakenAndDropped) {
     write_settings(settings_file());
     std::unique_ptr<VirtualPad> pad;
