@@ -8,6 +8,7 @@
 #include "SDL.h"
 #include "app/config.h"
 #include "app/layouts.h"
+#include "screen/controller.h"
 #include "screen/textscreen.h"
 #include "widgets/toolkit.h"
 
@@ -49,9 +50,13 @@ void mouse_capture(CaptureInput *input) {
     setup_finish_capture_box(box, capture_placement, mouse_input);
 }
 
+// The controller that the capture opened (device index 0), while its box is open.
+SDL_JoystickID capture_joystick = -1;
+
 // Sees every event before translation; all but button presses go on, so ESC still aborts.
+// The controllers that navigate are open too; only the capture's own one is captured.
 int joystick_event_hook(SDL_Event *event, void *data) {
-    if (event->type != SDL_JOYBUTTONDOWN) return 0;
+    if (event->type != SDL_JOYBUTTONDOWN || event->jbutton.which != capture_joystick) return 0;
     auto *input = static_cast<JoystickInput *>(data);
     setup_joystick_take_button(input->variable, event->jbutton.button, input->check_duplicates);
     ui_window_close(input->capture_window);
@@ -61,9 +66,11 @@ int joystick_event_hook(SDL_Event *event, void *data) {
 // However the box closes: after a button, by ESC or by a click on Abort.
 void joystick_capture_closed(Widget *, void *joystick) {
     SDL_JoystickClose(static_cast<SDL_Joystick *>(joystick));
+    capture_joystick = -1;
     scr_set_event_hook(nullptr, nullptr);
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    scr_controller_capture_ended();
 }
 
 void no_controller_box(Window *layout_window) {
@@ -83,10 +90,12 @@ void joystick_capture(CaptureInput *capture_input) {
         return;
     }
     Window *box = ui_message_box(nullptr, "%s", capture_text);
+    capture_joystick = SDL_JoystickInstanceID(joystick);
     scr_set_event_hook(joystick_event_hook, input);
     ui_signal_connect(box, "closed", joystick_capture_closed, joystick);
     input->capture_window = box;
     SDL_JoystickEventState(SDL_ENABLE);
+    scr_controller_capture_started();
     setup_finish_capture_box(box, capture_placement, input);
 }
 

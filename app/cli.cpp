@@ -32,7 +32,8 @@ struct Request {
 };
 
 constexpr const char *option_list =
-    "--help, --version, --show, --path, --set NAME=VALUE, --defaults, --list-midi and --quiet";
+    "--help, --version, --show, --path, --set NAME=VALUE, --defaults, --list-midi, --quiet and "
+    "--list-controllers";
 
 // The settings of a file that does not exist: every key with its default.
 void load_defaults() {

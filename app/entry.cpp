@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/cli.h"
+#include "app/controller_list.h"
 #include "app/interface.h"
 #include "app/settings_file.h"
 #include "app/terminal.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr char help_text[] =
-    "Usage: kyvane-setup [--help | --version]\n"
+    "Usage: kyvane-setup [--help | --version | --list-controllers]\n"
     "       kyvane-setup [--defaults] [--set NAME=VALUE]... [--show] [--path]\n"
     "                    [--list-midi] [--quiet]\n"
     "Sets up the sound, music and controls of the game Kyvane; the settings live in\n"
@@ -33,6 +34,7 @@ constexpr char help_text[] =
     "  --list-midi       list the MIDI outputs with the numbers that \"Additional\n"
     "                    Features\" asks for\n"
     "  --quiet           no line after a save\n"
+    "  --list-controllers  list the connected game controllers and end\n"
     "These options open no window. Status: 0 done, 1 SETUP.INI could not be read or\n"
     "saved, 2 an option, a name or a value was refused and nothing was written.\n"
     "Settings of --set, with their values:\n"
@@ -69,8 +71,9 @@ constexpr char help_text[] =
     "  kyvane-setup --set music=general-midi --set music-midi-port=300\n"
     "  kyvane-setup --defaults --set control=joystick --set joystick.fire=2 --quiet\n";
 
-// --help and --version answer before anything else and end the program.
-bool answered_request(int argc, char *argv[]) {
+// --help, --version and --list-controllers answer before anything else and end the program
+// with status 0 (the list with 1 when SDL cannot look for controllers).
+bool answered_request(int argc, char *argv[], int &status) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             setup_write_answer(help_text);
@@ -78,6 +81,10 @@ bool answered_request(int argc, char *argv[]) {
         }
         if (std::strcmp(argv[i], "--version") == 0) {
             setup_write_answer("Kyvane Setup " KYVANE_VERSION "\n");
+            return true;
+        }
+        if (std::strcmp(argv[i], "--list-controllers") == 0) {
+            status = setup_list_controllers();
             return true;
         }
     }
@@ -91,8 +98,9 @@ int setup_main(int argc, char *argv[]) {
     // A file-size limit then fails the save's write with EFBIG instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    if (answered_request(argc, argv)) return 0;
-    if (int status = 0; setup_command_line(argc, argv, status)) return status;
+    int status = 0;
+    if (answered_request(argc, argv, status)) return status;
+    if (setup_command_line(argc, argv, status)) return status;
     // Without a preference folder there is nowhere to keep the settings: end before any window.
     if (!setup_start_config()) return 0;
     return setup_run_interface() == -1 ? -1 : 0;

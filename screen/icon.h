@@ -20,3 +20,9 @@ std::vector<uint32_t> scr_icon_picture(int size);
 // Sets the picture as the icon of the SDL window (opaque type: no SDL header here).
 struct SDL_Window;
 void scr_set_window_icon(SDL_Window *window);
+
+// The desktop entry's id, which Wayland desktops match to a window's app_id for its icon.
+inline constexpr const char *SCR_DESKTOP_ENTRY_ID = "org.kyvane.Setup";
+// Sets the Wayland app_id to the desktop entry's id unless the user chose a window class;
+// before the video starts. X11's WM_CLASS stays the program file's name.
+void scr_set_wayland_app_id();

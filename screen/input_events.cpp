@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 #include "SDL.h"
+#include "screen/controller.h"
 #include "screen/input.h"
 #include "screen/render.h"
 #include "screen/utf8.h"
@@ -85,7 +86,7 @@ KeyCode translate(SDL_Event &event) {
     case SDL_MOUSEWHEEL:
         return event.wheel.y > 0 ? Key::WheelUp : Key::WheelDown;
     default:
-        return Key::None;
+        return scr_controller_event(event);
     }
 }
 
@@ -99,5 +100,5 @@ KeyCode scr_get_key() {
         const KeyCode key = translate(event);
         if (key != Key::None) return key;
     }
-    return Key::None;
+    return scr_controller_repeat_key();
 }

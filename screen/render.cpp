@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SDL.h"
+#include "screen/controller.h"
 #include "screen/icon.h"
 #include "screen/input.h"
 #include "screen/present.h"
@@ -151,6 +152,7 @@ void scr_set_fullscreen_flag(int on) {
 }
 
 int scr_init() {
+    scr_set_wayland_app_id();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return 0;
     if (!driver_shows_window()) return fail_init();
     // The video start switches text input on; the input mode owns it from here.
@@ -183,6 +185,7 @@ int scr_init() {
 }
 
 void scr_shutdown() {
+    scr_controller_stop();
     scr_release_presentation();
     screen.buffer.reset();
     if (screen.surface) SDL_FreeSurface(screen.surface);

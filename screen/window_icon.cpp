@@ -14,3 +14,12 @@ void scr_set_window_icon(SDL_Window *window) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
+
+void scr_set_wayland_app_id() {
+#ifndef _WIN32
+    // SDL 2.26 reads these as environment variables, not as hints, and takes the X11 one for
+    // Wayland when only that is set: a user's choice of either stands.
+    if (SDL_getenv("SDL_VIDEO_WAYLAND_WMCLASS") || SDL_getenv("SDL_VIDEO_X11_WMCLASS")) return;
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", SCR_DESKTOP_ENTRY_ID, 0);
+#endif
+}

@@ -42,7 +42,7 @@ const Refusal refusals[] = {
       first_run_file,
       {"--set", "music=adlib", "--sett", "music=none"},
       "Unknown option \"--sett\"; the options are --help, --version, --show, --path, --set "
-      "NAME=VALUE, --defaults, --list-midi and --quiet"},
+      "NAME=VALUE, --defaults, --list-midi, --quiet and --list-controllers"},
     R{"UnknownName",
       none,
       {"--set", "volume=85"},

@@ -73,14 +73,15 @@ TEST_P(EntryRequest, AnswersWithStatusZeroWithoutAWindowOrTheSettings) {
     EXPECT_FALSE(std::filesystem::exists(data_.file("Kyvane")));
 }
 
-const std::string help_start = "Usage: kyvane-setup [--help | --version]\n";
+const std::string help_start = "Usage: kyvane-setup [--help | --version | --list-controllers]\n";
 const std::string version_line = "Kyvane Setup " KYVANE_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(Arguments, EntryRequest,
                          testing::Values(RequestCase{{"--help"}, help_start},
                                          RequestCase{{"--version"}, version_line},
                                          RequestCase{{"-x", "--version", "--help"}, version_line},
-                                         RequestCase{{"game.ini", "--help"}, help_start}));
+                                         RequestCase{{"game.ini", "--help"}, help_start},
+                                         RequestCase{{"--list-controllers"}, "No controllers.\n"}));
 
 // Words that are not options; an unknown option is refused instead (the command line's tests).
 TEST_F(EntryWithDataHome, OtherWordsAreIgnored) {

@@ -89,12 +89,10 @@ TEST_F(JoystickLayout, CaptureOfTheFifthButtonShowsButton5AndF10ShowsTheErrorBox
 TEST_F(JoystickLayout, WithoutControllerTheConnectBoxAppearsAndEscapeClosesIt) {
     write_settings(settings_file(joystick_section));
     std::string box, after;
-    Uint32 joystick_started = 1;
     Script script;
     script.joystick_window()
         .key(SDL_SCANCODE_RETURN)
         .shot(box, 21, 10, 59, 15)
-        .then([&] { joystick_started = SDL_WasInit(SDL_INIT_JOYSTICK); })
         .key(SDL_SCANCODE_ESCAPE)
         .text_at(after, 21, 8, 46)
         .keys({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE});
@@ -106,7 +104,9 @@ TEST_F(JoystickLayout, WithoutControllerTheConnectBoxAppearsAndEscapeClosesIt) {
                        "│             ESC=Abort              │",
                        "└────────────────────────────────────┘",
                    }));
-    EXPECT_EQ(joystick_started, 0u) << "the failed attempt still holds the joystick subsystem";
+    // The controllers' subsystem holds the joystick subsystem while the program runs; a
+    // failed attempt that kept its own hold would keep it after the end.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK), 0u) << "the failed attempt still holds it";
     EXPECT_EQ(after, "  Joystick/Gamepad Config");
 }
 

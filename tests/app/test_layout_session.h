@@ -109,11 +109,15 @@ class Script {
 class LayoutSession : public AppSession {
   protected:
     void TearDown() override {
-        // The additional features window leaves the name in a heap copy for the whole run.
+        free_soundfont();
+        AppSession::TearDown();
+    }
+
+    // The additional features window leaves the name in a heap copy for the whole run.
+    static void free_soundfont() {
         if (setup_config.soundfont != setup_config.soundfont_buffer)
             std::free(setup_config.soundfont);
         setup_config.soundfont = nullptr;
-        AppSession::TearDown();
     }
 
     // Runs the script to the end of the program, which its last step must reach.

@@ -28,7 +28,7 @@ check() {
   fi
 }
 check "--version in the console" console --version "Kyvane Setup $version"
-check "--help in the console" console --help "Usage: kyvane-setup [--help | --version]"
+check "--help in the console" console --help "Usage: kyvane-setup [--help | --version | --list-controllers]"
 check "the failure in the console" console - "Failed to initialise GUI"
 # The folder only: the file's name takes the case of a file that the prefix may hold.
 check "--path in the console" console --path 'AppData\Roaming\Kyvane\'

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::vector<KeyCode> drain() {
-    std::vector<KeyCode> keys;
-    for (KeyCode key = scr_get_key(); key != Key::None; key = scr_get_key())
-        keys.push_back(key);
-    return keys;
-}
-
 struct KeyCase {
     const char *what;
     InputMode mode;
@@ -41,7 +34,7 @@ TEST_P(KeyTranslation, GivesTheModesKeyCodes) {
     const KeyCase &c = GetParam();
     scr_set_input_mode(c.mode);
     c.push();
-    EXPECT_EQ(drain(), c.expected);
+    EXPECT_EQ(drain_keys(), c.expected);
 }
 
 auto key(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
@@ -156,7 +149,7 @@ using Input = ScreenFixture;
 TEST_F(Input, KeyRepeatsTranslateLikeThePress) {
     events::key(SDL_SCANCODE_B);
     events::key(SDL_SCANCODE_B);
-    EXPECT_EQ(drain(), (std::vector<KeyCode>{98, 98}));
+    EXPECT_EQ(drain_keys(), (std::vector<KeyCode>{98, 98}));
 }
 
 TEST_F(Input, EmptyQueueGivesMinusOne) {
@@ -203,12 +196,12 @@ TEST_F(Input, HookSeesEveryEventAndDropsThoseItConsumes) {
     events::key(SDL_SCANCODE_A);
     events::wheel(1);
     events::key_up(SDL_SCANCODE_A);
-    EXPECT_EQ(drain(), (std::vector<KeyCode>{Key::WheelUp}));
+    EXPECT_EQ(drain_keys(), (std::vector<KeyCode>{Key::WheelUp}));
     EXPECT_EQ(log.seen, (std::vector<Uint32>{SDL_KEYDOWN, SDL_MOUSEWHEEL, SDL_KEYUP}));
 
     scr_set_event_hook(nullptr, &log);
     events::key(SDL_SCANCODE_A);
-    EXPECT_EQ(drain(), (std::vector<KeyCode>{97}));
+    EXPECT_EQ(drain_keys(), (std::vector<KeyCode>{97}));
     EXPECT_EQ(log.seen.size(), 3u);
 }
 

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "screen/input.h"
 
 // Sets (or with none, removes) an environment variable for one scope, then puts it back.
 class ScopedEnv {
@@ -36,3 +39,11 @@ class ScreenFixture : public ::testing::Test {
   private:
     ScopedEnv font_{"TEXTSCREEN_FONT", nullptr};
 };
+
+// Every KeyCode that scr_get_key gives until the queue is empty.
+inline std::vector<KeyCode> drain_keys() {
+    std::vector<KeyCode> keys;
+    for (KeyCode key = scr_get_key(); key != Key::None; key = scr_get_key())
+        keys.push_back(key);
+    return keys;
+}
