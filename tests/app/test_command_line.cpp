@@ -5,12 +5,13 @@
 // start from the same file, and SETUP.INI must come out byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/app/test_command_line.h"
-#include "tests/app/test_virtual_controller.h"
+#include "tests/support/virtual_pad.h"
 
 namespace {
 
@@ -296,24 +297,22 @@ class CommandLineEquals : public CommandLineSession,
 
     void attach_controller() {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        attach_virtual_controller(index_, pad_);
+        pad_ = std::make_unique<VirtualPad>("Test pad", 8);
+        ASSERT_TRUE(pad_->attached());
     }
 
     void detach_controller() {
         if (!pad_) return;
-        SDL_JoystickClose(pad_);
-        SDL_JoystickDetachVirtual(index_);
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        pad_.reset();
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
-        pad_ = nullptr;
     }
 
     // ENTER on the row, then a press of the controller's button and its release.
     S &capture_button(S &s, int button) {
-        SDL_Joystick *pad = pad_;
+        VirtualPad *pad = pad_.get();
         s.key(SDL_SCANCODE_RETURN);
-        s.then([=] { SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED); });
-        return s.then([=] { SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED); });
+        s.then([=] { pad->set_button(button, true); });
+        return s.then([=] { pad->set_button(button, false); });
     }
 
     Script joystick_script() {
@@ -325,8 +324,7 @@ class CommandLineEquals : public CommandLineSession,
         return s;
     }
 
-    SDL_Joystick *pad_ = nullptr;
-    int index_ = -1;
+    std::unique_ptr<VirtualPad> pad_;
 };
 
 TEST_P(CommandLineEquals, WritesTheBytesOfTheWindowsSession) {

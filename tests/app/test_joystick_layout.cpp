@@ -2,9 +2,10 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 #include <array>
+#include <memory>
 
 #include "tests/app/test_layout_session.h"
-#include "tests/app/test_virtual_controller.h"
+#include "tests/support/virtual_pad.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ constexpr int fire_row = 11, change_row = 12, mega_row = 13;
 
 constexpr const char *joystick_section = "\r\n[JoyStick]\r\nFire=0\r\nFireSp=1\r\nChangeSp=2\r\n";
 
-// A controller of eight buttons that goes through SDL's real joystick path. The test holds the
-// joystick subsystem while the controller is attached, since the last release of the
-// subsystem detaches every virtual controller.
+// A controller of eight buttons that goes through SDL's real joystick path.
 class JoystickLayout : public LayoutSession {
   protected:
     void SetUp() override {
@@ -26,24 +25,23 @@ class JoystickLayout : public LayoutSession {
     }
 
     void TearDown() override {
-        if (pad_) {
-            SDL_JoystickClose(pad_);
-            SDL_JoystickDetachVirtual(index_);
-            SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-        }
+        pad_.reset();
         // Every capture has given back what it took.
         EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
         LayoutSession::TearDown();
     }
 
-    void attach_controller() { attach_virtual_controller(index_, pad_); }
+    void attach_controller() {
+        pad_ = std::make_unique<VirtualPad>("Test pad", 8);
+        ASSERT_TRUE(pad_->attached());
+    }
 
     // A press, seen at the next pass of the main loop, then the release.
     Script &press_button(Script &script, int button) {
-        SDL_Joystick *pad = pad_;
-        script.then([=] { SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED); });
-        return script.then([=] { SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED); });
+        VirtualPad *pad = pad_.get();
+        script.then([=] { pad->set_button(button, true); });
+        return script.then([=] { pad->set_button(button, false); });
     }
 
     static Script &bindings_shot(Script &script, std::array<std::string, 3> &into) {
@@ -52,8 +50,7 @@ class JoystickLayout : public LayoutSession {
         return script.text_at(into[2], binding_left, mega_row, binding_right);
     }
 
-    SDL_Joystick *pad_ = nullptr;
-    int index_ = -1;
+    std::unique_ptr<VirtualPad> pad_;
 };
 
 const std::string joystick_error = screen_lines({
