@@ -72,6 +72,12 @@ if have groff; then
 fi
 grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
   "$docdir/copyright" || fail "the copyright file is not in the machine-readable format"
+# One licence for the program as a whole: the copyright file's header stanza (before the first
+# blank line) and the metainfo agree on version 2 only.
+sed '/^$/q' "$docdir/copyright" | grep -qx "License: GPL-2" ||
+  fail "the copyright file's header does not name GPL-2 for the whole program"
+grep -q "<project_license>GPL-2.0-only</project_license>" "$metainfo" ||
+  fail "the metainfo names another licence than GPL-2.0-only"
 
 # The metainfo's release and the changelog's latest entry are the program's own version.
 version=$("$program" --version) || fail "kyvane-setup --version failed"

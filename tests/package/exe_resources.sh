@@ -28,6 +28,8 @@ for name in FileVersion ProductVersion; do
     fail "$name is not $version: $(grep -A1 -x "$name" "$work/version.txt" | tail -n 1)"
 done
 grep -qx "Kyvane Setup" "$work/version.txt" || fail "no FileDescription or ProductName Kyvane Setup"
+grep -A1 -x LegalCopyright "$work/version.txt" | tail -n 1 | grep -q "GPL-2.0-only" ||
+  fail "the LegalCopyright does not name GPL-2.0-only"
 # The fixed part holds the version as four numbers: 1.2.0 is 0x00010002 then 0x00000000.
 IFS=. read -r major minor patch <<<"$version"
 fixed=$(printf '%04x%04x%04x%04x' "$minor" "$major" 0 "$patch" | sed 's/\(..\)\(..\)/\2\1/g')
