@@ -60,14 +60,17 @@ test: deps-test
 	$(MAKE) windows-test
 	$(MAKE) fuzz FUZZ_RUNS=20000
 
-# Debian's layout (the program in /usr/games) and the hardening flags of dpkg-buildflags.
+# Debian's layout (the program in /usr/games) and the hardening flags of dpkg-buildflags. The
+# package's time stamps are the changelog's latest entry unless SOURCE_DATE_EPOCH says
+# otherwise, so that two builds give the same bytes.
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 deb: deps-deb
 	cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_INSTALL_BINDIR=games "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" $(OPTIONS_OFF) $(CMAKE_FLAGS)
 	cmake --build build-deb -j $(JOBS)
-	cd build-deb && cpack -G DEB -B $(CURDIR)/dist
+	cd build-deb && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l changelog -S Timestamp)} \
+	  cpack -G DEB -B $(CURDIR)/dist
 	rm -rf dist/_CPack_Packages
 	@ls -l dist/*.deb
 

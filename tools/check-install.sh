@@ -41,6 +41,15 @@ for file in "${files[@]}"; do
   [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 [ "$status" -eq 0 ] || exit 1
+# The players' README, not the developers' one; beside the copyright file, documentation over
+# 4 kB is compressed, as Debian policy asks.
+compgen -G "$docdir/README*" >/dev/null || fail "no README in the documentation folder"
+[ -e "$docdir/README.md" ] && fail "the developers' README.md is installed"
+for doc in "$docdir"/*; do
+  case $doc in *.gz | */copyright) continue ;; esac
+  [ "$(stat -c %s "$doc")" -le 4096 ] || fail "not compressed, over 4 kB: ${doc#"$prefix"/}"
+done
+zgrep -qs "SETUP.INI" "$docdir"/README* || fail "the README does not say where the settings live"
 
 if have desktop-file-validate; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
