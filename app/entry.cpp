@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/interface.h"
+#include "app/running_mark.h"
 #include "app/settings_file.h"
 #include "app/terminal.h"
 
@@ -44,6 +45,7 @@ int setup_main(int argc, char *argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     if (answered_request(argc, argv)) return 0;
+    setup_mark_running();
     // Without a preference folder there is nowhere to keep the settings: end before any window.
     if (!setup_start_config()) return 0;
     return setup_run_interface() == -1 ? -1 : 0;
