@@ -52,7 +52,7 @@ test: deps-test
 	bash tools/copyright-notice.sh --check
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_TEST) $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cd build-test && bash ../tools/home-guard.sh ctest --output-on-failure -j $(JOBS)
 	$(MAKE) deb-test
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(OPTIONS_ASAN) $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
@@ -79,7 +79,7 @@ deb: deps-deb
 deb-test: deps-test deb
 	bash tools/check-deb.sh build-deb dist
 	bash tools/check-install.sh build-deb
-	bash tools/check-dh-recipe.sh build-deb
+	JOBS=$(JOBS) bash tools/check-dh-recipe.sh build-deb
 
 # SDL_SOURCE=FOLDER builds from an unpacked SDL2 source instead of Debian's source package.
 SDL_SOURCE ?=
@@ -91,11 +91,12 @@ windows: deps-windows sdl-windows
 	cmake --build build-win -j $(JOBS)
 
 # Every test binary built with mingw runs once under Wine; the real .exe is driven in Xvfb.
+# Both test runs get an empty home folder of their own, which must stay empty.
 windows-test: deps-test sdl-windows
 	cmake -S . -B build-win-test $(WIN_CONFIGURE) $(OPTIONS_WIN_TEST) $(CMAKE_FLAGS)
 	cmake --build build-win-test -j $(JOBS)
 	bash tools/wine-prefix.sh build-win-test/wine
-	cd build-win-test && ctest --output-on-failure -j $(JOBS)
+	cd build-win-test && bash ../tools/home-guard.sh ctest --output-on-failure -j $(JOBS)
 
 package: deps-run windows
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_OFF) $(CMAKE_FLAGS)
