@@ -67,6 +67,7 @@ hidden=" Xvfb xvfb-run xauth xdotool xprop desktop-file-validate appstreamcli gr
 shim=$work/bin
 mkdir "$shim"
 for tool in /usr/local/sbin/* /usr/local/bin/* /usr/sbin/* /usr/bin/* /sbin/* /bin/*; do
+  [ -e "$tool" ] || continue # an empty folder's unmatched pattern
   name=${tool##*/}
   [[ $hidden == *" $name "* ]] || [ -e "$shim/$name" ] || ln -s "$tool" "$shim/$name"
 done
