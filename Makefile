@@ -52,7 +52,7 @@ test: deps-test
 	bash tools/copyright-notice.sh --check
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_TEST) $(CMAKE_FLAGS)
 	cmake --build build-test -j $(JOBS)
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cd build-test && bash ../tools/home-guard.sh ctest --output-on-failure -j $(JOBS)
 	$(MAKE) deb-test
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(OPTIONS_ASAN) $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
@@ -60,14 +60,17 @@ test: deps-test
 	$(MAKE) windows-test
 	$(MAKE) fuzz FUZZ_RUNS=20000
 
-# Debian's layout (the program in /usr/games) and the hardening flags of dpkg-buildflags.
+# Debian's layout (the program in /usr/games) and the hardening flags of dpkg-buildflags. The
+# package's time stamps are the changelog's latest entry unless SOURCE_DATE_EPOCH says
+# otherwise, so that two builds give the same bytes.
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 deb: deps-deb
 	cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_INSTALL_BINDIR=games "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" $(OPTIONS_OFF) $(CMAKE_FLAGS)
 	cmake --build build-deb -j $(JOBS)
-	cd build-deb && cpack -G DEB -B $(CURDIR)/dist
+	cd build-deb && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -l changelog -S Timestamp)} \
+	  cpack -G DEB -B $(CURDIR)/dist
 	rm -rf dist/_CPack_Packages
 	@ls -l dist/*.deb
 
@@ -76,7 +79,7 @@ deb: deps-deb
 deb-test: deps-test deb
 	bash tools/check-deb.sh build-deb dist
 	bash tools/check-install.sh build-deb
-	bash tools/check-dh-recipe.sh build-deb
+	JOBS=$(JOBS) bash tools/check-dh-recipe.sh build-deb
 
 # SDL_SOURCE=FOLDER builds from an unpacked SDL2 source instead of Debian's source package.
 SDL_SOURCE ?=
@@ -88,11 +91,12 @@ windows: deps-windows sdl-windows
 	cmake --build build-win -j $(JOBS)
 
 # Every test binary built with mingw runs once under Wine; the real .exe is driven in Xvfb.
+# Both test runs get an empty home folder of their own, which must stay empty.
 windows-test: deps-test sdl-windows
 	cmake -S . -B build-win-test $(WIN_CONFIGURE) $(OPTIONS_WIN_TEST) $(CMAKE_FLAGS)
 	cmake --build build-win-test -j $(JOBS)
 	bash tools/wine-prefix.sh build-win-test/wine
-	cd build-win-test && ctest --output-on-failure -j $(JOBS)
+	cd build-win-test && bash ../tools/home-guard.sh ctest --output-on-failure -j $(JOBS)
 
 package: deps-run windows
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OPTIONS_OFF) $(CMAKE_FLAGS)

@@ -10,6 +10,7 @@
 #include "app/cli.h"
 #include "app/controller_list.h"
 #include "app/interface.h"
+#include "app/running_mark.h"
 #include "app/settings_file.h"
 #include "app/terminal.h"
 
@@ -100,6 +101,7 @@ int setup_main(int argc, char *argv[]) {
 #endif
     int status = 0;
     if (answered_request(argc, argv, status)) return status;
+    setup_mark_running();
     if (setup_command_line(argc, argv, status)) return status;
     // Without a preference folder there is nowhere to keep the settings: end before any window.
     if (!setup_start_config()) return 0;

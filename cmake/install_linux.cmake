@@ -18,9 +18,25 @@ configure_file(data/${KYVANE_ID}.metainfo.xml.in ${KYVANE_ID}.metainfo.xml @ONLY
 configure_file(data/kyvane-setup.6 kyvane-setup.6 @ONLY)
 configure_file(data/changelog.in changelog @ONLY)
 configure_file(data/copyright.in copyright @ONLY)
+# The players' README, not the developers' README.md (build instructions, a picture that is
+# not installed).
+configure_file(data/README.in README @ONLY)
+configure_file(LICENSE LICENSE COPYONLY)
+# Debian policy compresses the man page, the changelog and any other documentation over 4 kB.
+set(compress kyvane-setup.6 changelog)
+set(docs ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz)
+foreach(name README LICENSE)
+  file(SIZE ${PROJECT_BINARY_DIR}/${name} size)
+  if(size GREATER 4096)
+    list(APPEND compress ${name})
+    list(APPEND docs ${PROJECT_BINARY_DIR}/${name}.gz)
+  else()
+    list(APPEND docs ${PROJECT_BINARY_DIR}/${name})
+  endif()
+endforeach()
 # Compressed without a name or time stamp, so that two builds give the same bytes.
 set(compressed)
-foreach(name kyvane-setup.6 changelog)
+foreach(name ${compress})
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${name}.gz
     COMMAND ${KYVANE_GZIP} -9nkf ${PROJECT_BINARY_DIR}/${name}
     DEPENDS ${PROJECT_BINARY_DIR}/${name} VERBATIM)
@@ -46,8 +62,7 @@ endforeach()
 install(FILES ${KYVANE_ICONS}/scalable.svg RENAME ${KYVANE_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/kyvane-setup.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${docs} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_FILE_NAME kyvane-setup-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_GENERATOR TGZ)

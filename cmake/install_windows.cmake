@@ -24,19 +24,18 @@ set(CPACK_PACKAGE_FILE_NAME kyvane-setup-${PROJECT_VERSION}-windows-x64)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kyvane Setup")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Kyvane Setup")
-set(CPACK_PACKAGE_EXECUTABLES kyvane-setup "Kyvane Setup")
-# The program lies at the top of the installation folder, not in bin\.
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # Debian's makensis builds 32-bit installers unless told otherwise.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "Kyvane Setup")
 set(CPACK_NSIS_DISPLAY_NAME "Kyvane Setup")
-set(CPACK_NSIS_INSTALLED_ICON_NAME kyvane-setup.exe)
 set(CPACK_NSIS_MUI_ICON ${KYVANE_ICONS}/windows.ico)
 set(CPACK_NSIS_MUI_UNIICON ${KYVANE_ICONS}/windows.ico)
 set(CPACK_NSIS_CONTACT ${KYVANE_MAINTAINER})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The installer script is the project's own (cmake/nsis/NSIS.template.in): CPack's default
+# cannot refuse to replace a running program and names the product "Kyvane Setup Setup".
+list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
+set(CPACK_KYVANE_HOLDER ${KYVANE_HOLDER})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generators.cmake)

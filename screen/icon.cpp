@@ -25,22 +25,44 @@ struct Glyphs {
     int width, height;
 };
 
+// Draws one glyph of the font with its top left corner at (left, top) of a picture `width`
+// pixels wide.
+void put_glyph(std::vector<uint32_t> &pixels, int width, const Glyphs &font, uint8_t glyph,
+               int left, int top, uint32_t fg) {
+    const uint8_t *bits = font.bits + glyph * (font.width * font.height / 8);
+    for (int n = 0; n < font.width * font.height; ++n) {
+        const int x = left + n % font.width, y = top + n / font.width;
+        pixels[y * width + x] = bits[n / 8] >> (n % 8) & 1 ? fg : navy;
+    }
+}
+
 std::vector<uint32_t> draw(const Glyphs &font) {
     const int width = SCR_ICON_COLUMNS * font.width, height = SCR_ICON_ROWS * font.height;
-    const int glyph_bytes = font.width * font.height / 8;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     for (int row = 0; row < SCR_ICON_ROWS; ++row)
         for (int column = 0; column < SCR_ICON_COLUMNS; ++column) {
-            const auto glyph = static_cast<uint8_t>(cells[row][column]);
             const bool first_line = row == 1 && column > 0 && column < SCR_ICON_COLUMNS - 1;
-            const uint32_t fg = first_line ? yellow : white;
-            const uint8_t *bits = font.bits + glyph * glyph_bytes;
-            for (int n = 0; n < font.width * font.height; ++n) {
-                const int x = column * font.width + n % font.width;
-                const int y = row * font.height + n / font.width;
-                pixels[y * width + x] = bits[n / 8] >> (n % 8) & 1 ? fg : navy;
-            }
+            put_glyph(pixels, width, font, static_cast<uint8_t>(cells[row][column]),
+                      column * font.width, row * font.height, first_line ? yellow : white);
         }
+    return pixels;
+}
+
+// 16 pixels hold no words: averaged down, the text and the frame blur into grey. Drawn for
+// that size instead: the double frame, one pixel per line, around the initials K and S of the
+// 4 x 8 font, in the colours of the two lines of text.
+std::vector<uint32_t> draw_16(const Glyphs &small) {
+    constexpr int size = 16;
+    std::vector<uint32_t> pixels(size * size, navy);
+    auto frame = [&](int at) {
+        for (int i = at; i < size - at; ++i)
+            pixels[at * size + i] = pixels[(size - 1 - at) * size + i] = pixels[i * size + at] =
+                pixels[i * size + size - 1 - at] = white;
+    };
+    frame(0);
+    frame(2);
+    put_glyph(pixels, size, small, 'K', 4, 5, yellow);
+    put_glyph(pixels, size, small, 'S', 8, 5, white);
     return pixels;
 }
 
@@ -81,6 +103,7 @@ std::vector<uint32_t> scr_icon_picture(int size) {
     const Glyphs drawn[] = {{scr_font_small_glyphs, 4, 8},
                             {scr_font_normal_glyphs, 8, 16},
                             {scr_font_large_glyphs, 16, 32}};
+    if (size == 16) return draw_16(drawn[0]);
     for (const Glyphs &font : drawn) {
         const int native = SCR_ICON_COLUMNS * font.width;
         if (size <= native) {

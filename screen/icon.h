@@ -13,8 +13,9 @@
 inline constexpr int SCR_ICON_COLUMNS = 8, SCR_ICON_ROWS = 4;
 
 // The picture at size x size pixels, row by row, each pixel 0xAARRGGBB (always opaque). The
-// 4 x 8, 8 x 16 and 16 x 32 fonts draw it at 32, 64 and 128 pixels; 256 doubles the 128 one
-// and every other size is averaged down from the next larger drawn size.
+// 4 x 8, 8 x 16 and 16 x 32 fonts draw it at 32, 64 and 128 pixels; 256 doubles the 128 one.
+// 16 pixels have a drawing of their own (the frame and the initials); every other size is
+// averaged down from the next larger drawn size.
 std::vector<uint32_t> scr_icon_picture(int size);
 
 // Sets the picture as the icon of the SDL window (opaque type: no SDL header here).

@@ -4,7 +4,9 @@
 
 # Tries the README's recipe for distribution packagers: a copy of the source tree gets the
 # smallest debian/ folder a packager would write (dh with the cmake build system, the program
-# in /usr/games), dpkg-buildpackage builds it, and lintian must find no error or warning.
+# in /usr/games, the tests on), dpkg-buildpackage builds and tests it as in a packager's
+# chroot with only the build dependencies and no LANG, and lintian must find no error or
+# warning.
 # Usage: tools/check-dh-recipe.sh BUILD_FOLDER (a configured Linux build, for its copyright file)
 set -u
 build=$(realpath "$1")
@@ -41,7 +43,7 @@ Source: kyvane-setup
 Section: games
 Priority: optional
 Maintainer: $maintainer
-Build-Depends: debhelper-compat (= 13), cmake, libsdl2-dev
+Build-Depends: debhelper-compat (= 13), cmake, libsdl2-dev, libgtest-dev
 Standards-Version: 4.6.2
 Rules-Requires-Root: no
 
@@ -55,10 +57,22 @@ Description: setup utility of the game Kyvane
 EOF
 printf '%s\n' '#!/usr/bin/make -f' 'export DEB_BUILD_MAINT_OPTIONS = hardening=+all' '%:' \
   '	dh $@ --buildsystem=cmake' 'override_dh_auto_configure:' \
-  '	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF' >"$tree/debian/rules"
+  '	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=ON' >"$tree/debian/rules"
 chmod +x "$tree/debian/rules"
 
-if ! (cd "$tree" && dpkg-buildpackage -b -us -uc -j"${JOBS:-6}" >"$work/build.log" 2>&1); then
+# The chroot's PATH: every program of this machine but the tools that only some checks use
+# (an X server, xdotool, xprop, the desktop-file and AppStream validators, groff, Wine), so
+# that the tests must skip those checks, not fail.
+hidden=" Xvfb xvfb-run xauth xdotool xprop desktop-file-validate appstreamcli groff wine wine64 wineserver "
+shim=$work/bin
+mkdir "$shim"
+for tool in /usr/local/sbin/* /usr/local/bin/* /usr/sbin/* /usr/bin/* /sbin/* /bin/*; do
+  [ -e "$tool" ] || continue # an empty folder's unmatched pattern
+  name=${tool##*/}
+  [[ $hidden == *" $name "* ]] || [ -e "$shim/$name" ] || ln -s "$tool" "$shim/$name"
+done
+if ! (cd "$tree" && env -u LANG -u LC_ALL -u LANGUAGE PATH="$shim" \
+  dpkg-buildpackage -b -us -uc -j"${JOBS:-6}" >"$work/build.log" 2>&1); then
   tail -n 30 "$work/build.log"
   echo "dpkg-buildpackage failed with the recipe"
   exit 1
@@ -73,5 +87,9 @@ report=$(lintian --fail-on error,warning --display-info --pedantic \
   --suppress-tags initial-upload-closes-no-bugs "$deb" 2>&1) ||
   { echo "lintian fails the recipe's package"; status=1; }
 grep -v '^running with root privileges' <<<"$report"
+# The tests ran, and those that need a hidden tool said that they skipped.
+grep -q '100% tests passed' "$work/build.log" || { echo "dh_auto_test ran no tests"; status=1; }
+grep -q 'install_files .*Skipped' "$work/build.log" ||
+  { echo "the install check did not skip without its validators"; status=1; }
 [ "$status" -eq 0 ] && echo "dh \$@ --buildsystem=cmake built $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian clean"
 exit $status

@@ -5,7 +5,9 @@
 # The NSIS installer under Wine, as a player or an administrator's script uses it: a silent
 # install puts the program, its uninstaller, the Start-menu entry and the entry under
 # installed programs in place, and the installed program answers --version; a second silent
-# install updates it; the silent uninstall removes all of them and leaves the player's SETUP.INI as it was.
+# install updates it; the silent uninstall removes all of them (and the vendor's registry key)
+# and leaves the player's SETUP.INI as it was. The entry gives the version, the size and the
+# DWORD flags that hide Modify and Repair.
 # Usage: wine_installer.sh INSTALLER_EXE WINE_PREFIX VERSION
 set -u
 installer=$1
@@ -43,8 +45,17 @@ target='C:\Program Files\Kyvane Setup\kyvane-setup.exe'
 { strings "$shortcut"; strings -el "$shortcut"; } | grep -qixF -- "$target" ||
   fail "the Start-menu entry does not start $target"
 grep -qF -- "$uninstall_key" "$WINEPREFIX/system.reg" || fail "no entry under installed programs"
-grep -F -A12 -- "$uninstall_key" "$WINEPREFIX/system.reg" | grep -qx "\"DisplayVersion\"=\"$version\"" ||
+entry=$(sed -n "/^$(sed 's/[][\\.]/\\&/g' <<<"$uninstall_key")/,/^\$/p" "$WINEPREFIX/system.reg")
+grep -qx "\"DisplayVersion\"=\"$version\"" <<<"$entry" ||
   fail "the installed programs' entry does not give version $version"
+# Windows reads these two as DWORDs only; the size (in KiB) is the installed files'.
+for flag in NoModify NoRepair; do
+  grep -qx "\"$flag\"=dword:00000001" <<<"$entry" || fail "$flag is not the DWORD 1"
+done
+size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\)$/\1/p' <<<"$entry")
+files_kib=$(du -sk --apparent-size "$folder" | cut -f1)
+[ -n "$size" ] && [ $((16#$size)) -ge $((files_kib / 2)) ] && [ $((16#$size)) -le $((files_kib * 2)) ] ||
+  fail "EstimatedSize ${size:-missing} is not near the installed ${files_kib} KiB"
 answer=$("$wine" 'C:\Program Files\Kyvane Setup\kyvane-setup.exe' --version 2>&1 | tr -d '\r')
 [ "$answer" = "Kyvane Setup $version" ] || fail "the installed program answers: $answer"
 
@@ -62,6 +73,7 @@ for gone in "$folder" "$shortcut" "$(dirname "$shortcut")"; do
   [ -e "$gone" ] && fail "left after uninstalling: ${gone#"$WINEPREFIX/"}"
 done
 grep -qF -- "$uninstall_key" "$WINEPREFIX/system.reg" && fail "the installed programs' entry stays"
+grep -q '^\[Software\\\\Kyvane' "$WINEPREFIX/system.reg" && fail "a Software\\Kyvane key stays"
 cmp -s "$work/settings.before" "$settings" || fail "the uninstaller changed or removed SETUP.INI"
 [ "$status" -eq 0 ] && echo "silent install and uninstall under Wine; SETUP.INI kept"
 exit $status

@@ -58,9 +58,16 @@ std::ostream &operator<<(std::ostream &os, const FontData &f) {
     return os << f.name;
 }
 
-const FontData small{"small", scr_font_small_glyphs, 4, 8};
-const FontData normal{"normal", scr_font_normal_glyphs, 8, 16};
-const FontData large{"large", scr_font_large_glyphs, 16, 32};
+// The glyphs and cell size as the font of that name draws them, so that every shape below is
+// that of the font a user chooses, not only of the generated tables.
+FontData font_data(const char *name) {
+    const Font *font = scr_find_font(name);
+    return {name, font->glyphs, font->cell_width, font->cell_height};
+}
+
+const FontData small = font_data("small");
+const FontData normal = font_data("normal");
+const FontData large = font_data("large");
 
 class Glyphs : public ::testing::TestWithParam<FontData> {};
 
@@ -175,12 +182,6 @@ TEST(Glyphs, LargeFontIsASmoothedDoublingOfTheNormalOne) {
                 smoothed += large.pixel(g, 2 * r, 2 * k) != p;
             }
     EXPECT_GT(smoothed, 0);
-}
-
-TEST(Glyphs, FontRecordsUseTheGeneratedData) {
-    EXPECT_EQ(scr_find_font("small")->glyphs, scr_font_small_glyphs);
-    EXPECT_EQ(scr_find_font("normal")->glyphs, scr_font_normal_glyphs);
-    EXPECT_EQ(scr_find_font("large")->glyphs, scr_font_large_glyphs);
 }
 
 } // namespace

@@ -16,8 +16,10 @@ for signal in TERM INT HUP; do
   # A background job of a script starts with SIGINT ignored; a user's program does not.
   start_app env --default-signal "$binary"
   # "Controller Config", "Keyboard", a capture for Up that takes A, accepted with F10: the
-  # new binding is held in memory only.
-  xdotool key --delay 300 Down Down Down Return Return Return a F10
+  # new binding is held in memory only. The program takes keys typed ahead (see
+  # xvfb_type_ahead.sh), so they go at once; one pause lets it handle them before the signal.
+  xdotool key --delay 1 Down Down Down Return Return Return a F10
+  sleep 0.3
   kill -0 "$app" 2>/dev/null || { echo "the program ended before SIG$signal"; exit 1; }
   sent=$(date +%s%N)
   kill -s "$signal" "$app"

@@ -118,24 +118,20 @@ TEST(Signal, HandlerAfterOneThatDestroysTheEmitterStillRuns) {
     EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
 }
 
-TEST(SignalTable, ReleaseFreesOnlyWhenTheLastHolderLetsGo) {
-    SignalTable *table = ui_signal_table_new();
-    EXPECT_EQ(table->refcount, 1);
-    EXPECT_TRUE(table->connections.empty());
-
-    ui_signal_table_hold(table);
-    EXPECT_EQ(table->refcount, 2);
-    ui_signal_table_release(table);
-    EXPECT_EQ(table->refcount, 1);
-    ui_signal_table_release(table);
-}
-
-TEST(SignalTable, CountFollowsConnections) {
+// Observed under the sanitizers (the build-asan run): AddressSanitizer reports a table freed
+// while a holder is left, LeakSanitizer one that the last release does not free.
+TEST(SignalTable, AHolderKeepsTheTableAfterItsWidgetIsGoneAndTheLastReleaseFreesIt) {
+    std::vector<std::string> log;
+    Call call{&log, "kept"};
     Button *button = ui_button_new("OK");
-    ui_signal_connect(button, "pressed", destroy_emitter, nullptr);
-    ui_signal_connect(button, "closed", destroy_emitter, nullptr);
-
-    EXPECT_EQ(button->signals->connections.size(), 2u);
-    EXPECT_STREQ(button->signals->connections[1].name, "closed");
+    ui_signal_connect(button, "pressed", record, &call);
+    SignalTable *table = button->signals;
+    ui_signal_table_hold(table);
     ui_widget_destroy(button);
+
+    ASSERT_EQ(table->connections.size(), 1u);
+    EXPECT_STREQ(table->connections[0].name, "pressed");
+    table->connections[0].handler(nullptr, table->connections[0].user_data);
+    EXPECT_EQ(log, std::vector<std::string>{"kept"});
+    ui_signal_table_release(table);
 }

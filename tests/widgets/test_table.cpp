@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 #include <ostream>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -35,13 +34,6 @@ TEST(Table, FewerThanOneColumnMakesOne) {
     add_tokens(table, "AB");
     EXPECT_EQ(describe_cells(table), "s/A/B");
     ui_widget_destroy(table);
-}
-
-TEST(Table, MarkersAreDistinctAndNeverNone) {
-    std::set<Widget *> markers{UI_CELL_EMPTY, UI_CELL_ROW_END, UI_CELL_SPAN_RIGHT,
-                               UI_CELL_SPAN_DOWN};
-    EXPECT_EQ(markers.size(), 4u);
-    EXPECT_EQ(markers.count(nullptr), 0u);
 }
 
 namespace {

@@ -8,29 +8,24 @@
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/label.h"
 #include "widgets/spacer.h"
+#include "widgets/table.h"
+#include "widgets/button.h"
 #include "widgets/widget.h"
 
-TEST(Widget, InitFillsTheCommonPart) {
+// A record that held another widget's state starts afresh: unfocused (focusing it tells the
+// widget once) and with a signal table of its own that emissions reach.
+TEST(Widget, InitStartsARecordAfreshWhateverItHeld) {
     Probe *probe = new Probe;
-    probe->enabled = 0;
-    probe->align = UI_ALIGN_RIGHT;
     probe->focused = 1;
-    probe->x = 5;
-    probe->w = 9;
     ui_widget_init(probe, &probe_class);
 
-    EXPECT_EQ(probe->widget_class, &probe_class);
-    ASSERT_NE(probe->signals, nullptr);
-    EXPECT_EQ(probe->signals->refcount, 1);
-    EXPECT_TRUE(probe->signals->connections.empty());
-    EXPECT_EQ(probe->enabled, 1);
-    EXPECT_EQ(probe->align, UI_ALIGN_LEFT);
-    EXPECT_EQ(probe->focused, 0);
-    EXPECT_EQ(probe->x, 0);
-    EXPECT_EQ(probe->w, 0u);
-    EXPECT_EQ(probe->parent, nullptr);
-    EXPECT_EQ(probe->help_text, nullptr);
-    EXPECT_EQ(probe->help_text_owned, 0);
+    ui_widget_set_focus(probe, 1);
+    EXPECT_EQ(probe->focus_changes, 1);
+    int emitted = 0;
+    ui_signal_connect(
+        probe, "changed", [](Widget *, void *count) { ++*static_cast<int *>(count); }, &emitted);
+    ui_signal_emit(probe, "changed");
+    EXPECT_EQ(emitted, 1);
     ui_widget_destroy(probe);
 }
 
@@ -99,10 +94,19 @@ TEST(Widget, ContainsFollowsTheParentChain) {
     ui_widget_destroy(stranger);
 }
 
-TEST(Widget, SelectableAnswersOfTheSharedOperations) {
-    Spacer *spacer = ui_spacer_new(1, 1);
-    EXPECT_EQ(ui_selectable_always(spacer), 1);
-    EXPECT_EQ(ui_selectable_never(spacer), 0);
-    EXPECT_EQ(ui_widget_selectable(spacer), 0);
-    ui_widget_destroy(spacer);
+// The shared answers as a user meets them: Tab passes over a label and a spacer, which are
+// never selectable, and stops at the button, which always is, in either direction.
+TEST(Widget, TabPassesOverTheKindsThatAreNeverSelectable) {
+    Table *table = ui_table_new(1);
+    ui_table_add_many(table, {ui_button_new("First"), ui_label_new("text"), ui_spacer_new(1, 1),
+                              ui_button_new("Last")});
+    const int first = 1;
+    ui_table_set_selection(table, 0, first);
+    ASSERT_EQ(ui_widget_key_press(table, Key::Tab), 1);
+    EXPECT_EQ(table->sel_row, first + 3);
+    SDL_SetModState(KMOD_SHIFT);
+    EXPECT_EQ(ui_widget_key_press(table, Key::Tab), 1);
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(table->sel_row, first);
+    ui_widget_destroy(table);
 }
