@@ -104,9 +104,13 @@ void finish_save(Widget *, void *) {
         length > shown_path_max ? "..." + std::string(path + length - shown_path_max) : path;
     const std::string cause =
         profile_status_text(setup_last_save_status(), setup_config.settings_path);
+    // After a failed write into the file itself, whether its old bytes are back.
+    const std::string undo =
+        profile_undo_text(setup_last_save_status(), setup_config.settings_path);
     const std::string message = "The settings could not be saved to\n" + shown + "\n" +
-                                cause.substr(0, shown_path_max) +
-                                ".\n\nCheck that the file and its folder can be written,\n"
+                                cause.substr(0, shown_path_max) + "." +
+                                (undo.empty() ? "" : "\n" + undo) +
+                                "\n\nCheck that the file and its folder can be written,\n"
                                 "then save again, or leave with Abort.";
     setup_error_box("Error", message.c_str());
 }
