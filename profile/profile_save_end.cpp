@@ -3,7 +3,9 @@
 
 // The end of a save: the new bytes reach the file, by the copy's rename or, where that cannot
 // be, written into the file itself under its lock, with the old bytes written back on failure.
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -26,19 +28,30 @@ bool rename_calls_for_in_place(int error) {
     return error == EBUSY || error == EXDEV;
 }
 
-// Writes bytes into file from its start in one go and puts them on the disk. With rewrite the
-// file may hold other bytes already, and takes the size of the new ones at path.
+// Writes bytes into file from its start in one go and puts them on the disk. size is how large
+// the file may be, which a failed write may have made larger; with rewrite the file at path is
+// cut to the new bytes where it may be longer. Unless every_step, the first failure ends it.
 ProfileStatus put_bytes(std::FILE *file, const std::string &path, std::string_view bytes,
-                        bool rewrite) {
+                        bool rewrite, std::uint64_t &size, bool every_step = false) {
     const ProfileFileMethods &layer = profile_file();
+    ProfileStatus status;
+    const auto step = [&](bool done, ProfileStep which) {
+        if (!done && status.ok()) status = profile_failure(which);
+        return done || every_step;
+    };
+    // Bytes written anywhere but at the start would damage the file further.
     if (rewrite && layer.seek(file, 0, SEEK_SET) != 0) return profile_failure(ProfileStep::seek);
-    if (!profile_write_all(file, bytes.data(), bytes.size()))
-        return profile_failure(ProfileStep::write);
-    if (layer.flush(file) != 0) return profile_failure(ProfileStep::flush);
-    if (rewrite && layer.resize(path.c_str(), bytes.size()) != 0)
-        return profile_failure(ProfileStep::resize);
-    if (layer.sync(file) != 0) return profile_failure(ProfileStep::sync);
-    return {};
+    size = std::max<std::uint64_t>(size, bytes.size());
+    if (!step(profile_write_all(file, bytes.data(), bytes.size()), ProfileStep::write) ||
+        !step(layer.flush(file) == 0, ProfileStep::flush))
+        return status;
+    if (rewrite && size > bytes.size()) {
+        const bool cut = layer.resize(path.c_str(), bytes.size()) == 0;
+        if (cut) size = bytes.size();
+        if (!step(cut, ProfileStep::resize)) return status;
+    }
+    step(layer.sync(file) == 0, ProfileStep::sync);
+    return status;
 }
 
 // Whether the file is no longer the one whose bytes the save was built on.
@@ -69,11 +82,14 @@ ProfileStatus rebuild(SaveState &save, bool keep) {
     return {};
 }
 
-// In place the old bytes are the only copy of the file: a failed write puts them back.
+// In place the old bytes are the only copy of the file: a failed write puts them back, trying
+// every step, so that a call that keeps failing still leaves them in the file where it can.
 ProfileStatus write_in_place(SaveState &save, const std::string &bytes) {
-    ProfileStatus status = put_bytes(save.locked, save.target, bytes, true);
+    const std::string_view old = save.image->original();
+    std::uint64_t size = old.size();
+    ProfileStatus status = put_bytes(save.locked, save.target, bytes, true, size);
     if (status.ok()) return status;
-    const ProfileStatus undo = put_bytes(save.locked, save.target, save.image->original(), true);
+    const ProfileStatus undo = put_bytes(save.locked, save.target, old, true, size, true);
     status.undo = undo.ok() ? ProfileUndo::restored : ProfileUndo::damaged;
     return status;
 }
@@ -81,13 +97,15 @@ ProfileStatus write_in_place(SaveState &save, const std::string &bytes) {
 ProfileStatus finish(SaveState &save) {
     const ProfileFileMethods &layer = profile_file();
     bool copy_written = false;
+    std::uint64_t copy_size = 0;
     for (int rebuilds = 0;;) {
         // A file that exists and keeps its bytes is not touched at all.
         if (save.had_file && !save.image->edited()) return {};
         const std::string bytes = save.image->bytes();
         if (save.had_file && bytes == save.image->original()) return {};
         if (save.mode == SaveMode::copy) {
-            const ProfileStatus put = put_bytes(save.held, save.copy, bytes, copy_written);
+            const ProfileStatus put =
+                put_bytes(save.held, save.copy, bytes, copy_written, copy_size);
             if (!put.ok()) return put;
             copy_written = true;
         }

@@ -153,6 +153,34 @@ INSTANTIATE_TEST_SUITE_P(Calls, ProfileLayerSeams,
                                          LayerCase{"lock", in_place_locks, ENOLCK, false},
                                          LayerCase{"lock", in_place_locks, EOPNOTSUPP, false}));
 
+const ProfileFileMethods in_place_writes = with([](ProfileFileMethods &m) {
+    m.create = layer::refuse_copy;
+    m.write = layer::write;
+});
+
+// Half of every write goes and the rest fails: the old bytes cannot be put back either.
+TEST_F(ProfileSeams, InPlaceWriteWhoseUndoFailsSaysTheFileMayBeDamaged) {
+    aim.error = EIO;
+    profile_set_file_methods(&in_place_writes);
+    const ProfileStatus status = save_x();
+    EXPECT_EQ(status.step, ProfileStep::write);
+    EXPECT_EQ(status.error, EIO);
+    EXPECT_EQ(status.undo, ProfileUndo::damaged);
+    EXPECT_EQ(profile_undo_text(status, path_.c_str()),
+              "SETUP.INI may be damaged: the old one could not be restored.");
+}
+
+TEST_F(ProfileSeams, InPlaceWriteCutShortOnceIsRestored) {
+    aim.error = EIO;
+    aim.failures = 1;
+    profile_set_file_methods(&in_place_writes);
+    const ProfileStatus status = save_x();
+    EXPECT_EQ(status.error, EIO);
+    EXPECT_EQ(status.undo, ProfileUndo::restored);
+    EXPECT_EQ(profile_undo_text(status, path_.c_str()), "The old SETUP.INI was restored.");
+    EXPECT_EQ(bytes(), old_file);
+}
+
 TEST_F(ProfileSeams, ReadCutShortByASignalStillLoadsEveryValue) {
     aim.error = EINTR;
     aim.failures = 1;
