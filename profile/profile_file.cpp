@@ -18,7 +18,12 @@ long stdio_read(std::FILE *file, void *bytes, std::size_t count) {
     if (std::feof(file)) return 0;
     errno = 0;
     const std::size_t got = std::fread(bytes, 1, count, file);
-    if (got > 0) return static_cast<long>(got);
+    // The C library goes on reading after a first part; a call that failed then is made again
+    // by the next read, which reports it if it stays.
+    if (got > 0) {
+        std::clearerr(file);
+        return static_cast<long>(got);
+    }
     if (!std::ferror(file)) return 0;
     std::clearerr(file);
     if (errno == 0) errno = EIO;

@@ -19,6 +19,7 @@
 
 #include "tests/app/test_config_fixture.h"
 #include "tests/app/test_save_atomic_layer.h"
+#include "tests/profile/in_place_layer.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ int identify(std::FILE *file, const char *path, ProfileFileId &id) {
 }
 
 std::FILE *create(const char *path, const char *like) {
-    if (!intrusion.refuse_copies) return system.create(path, like);
-    errno = EACCES;
-    return nullptr;
+    return intrusion.refuse_copies ? refuse_copy(path, like) : system.create(path, like);
 }
 
 } // namespace layer

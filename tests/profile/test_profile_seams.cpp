@@ -12,6 +12,7 @@
 #include <string>
 
 #include "profile/profile_file.h"
+#include "tests/profile/in_place_layer.h"
 #include "tests/profile/profile_fixture.h"
 
 #ifndef _WIN32
@@ -98,11 +99,6 @@ int replace(std::FILE *held, const char *from, const char *to) {
     return -1;
 }
 
-std::FILE *refuse_copy(const char *, const char *) {
-    errno = EACCES;
-    return nullptr;
-}
-
 } // namespace layer
 
 struct LayerCase {
@@ -127,7 +123,7 @@ const ProfileFileMethods reads = with([](ProfileFileMethods &m) { m.read = layer
 const ProfileFileMethods writes = with([](ProfileFileMethods &m) { m.write = layer::write; });
 const ProfileFileMethods renames = with([](ProfileFileMethods &m) { m.replace = layer::replace; });
 const ProfileFileMethods in_place_locks = with([](ProfileFileMethods &m) {
-    m.create = layer::refuse_copy;
+    m.create = refuse_copy;
     m.lock = layer::lock;
 });
 
@@ -154,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, ProfileLayerSeams,
                                          LayerCase{"lock", in_place_locks, EOPNOTSUPP, false}));
 
 const ProfileFileMethods in_place_writes = with([](ProfileFileMethods &m) {
-    m.create = layer::refuse_copy;
+    m.create = refuse_copy;
     m.write = layer::write;
 });
 
