@@ -13,9 +13,9 @@ run_packages="build-essential cmake pkg-config libsdl2-dev"
 windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64 nsis"
 # `make deb`: dpkg-dev gives dpkg-buildflags and dpkg-shlibdeps, which CPack runs with file.
 deb_packages="dpkg-dev file"
-# The tests read the window back with xprop (x11-utils), fail the save's system calls with strace and the .exe's resources with
-# wrestool and icotool (icoutils), check the package with lintian and build the distribution
-# recipe with debhelper and fakeroot.
+# The tests read the window back with xprop (x11-utils) and the .exe's resources with
+# wrestool and icotool (icoutils), fail the save's system calls with strace, check the package
+# with lintian and build the distribution recipe with debhelper and fakeroot.
 test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils strace $windows_packages $deb_packages lintian debhelper fakeroot icoutils desktop-file-utils appstream groff-base"
 
 case "${1:-run}" in
