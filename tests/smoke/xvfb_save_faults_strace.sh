@@ -10,6 +10,10 @@ set -u
 binary=$1
 command -v strace >/dev/null || { echo "missing strace"; exit 77; }
 strace -o /dev/null true 2>/dev/null || { echo "strace may not trace here"; exit 77; }
+# The sanitizer's runtime makes write calls of its own at start, which the counts would hit.
+if ldd "$binary" 2>/dev/null | grep -q 'libasan'; then
+  echo "the call counts are the sanitizer's too"; exit 77
+fi
 . "$(dirname "$0")/x_session.inc"
 
 old='\r\n[Setup]\r\nDetail=1\r\nControl=0\r\nHaptic=1\r\n\r\n[Other]\r\nkept=yes\r\n'
