@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Copyright (C) 2026 The Kyvane Setup developers
 
-// A SETUP.INI too big for the memory the utility may have: the load reads it as unreadable, and
-// the save fails with the box, leaves no copy and touches nothing.
+// The box of a failed save, for causes that only it shows: a SETUP.INI too big for the memory
+// the utility may have (the load reads it as unreadable, the save touches nothing and leaves no
+// copy), and a failed write in place whose old bytes were written back.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "tests/app/test_save_atomic_layer.h"
+#include "tests/profile/in_place_layer.h"
 #include "tests/support/app_session.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,9 +49,20 @@ std::uintmax_t address_space_in_use() {
 }
 #endif
 
-class SaveMemory : public AppSession {};
+class SaveBox : public AppSession {
+  protected:
+    // Saves from the main menu; the error box's text, or the empty text when none showed.
+    std::string save_box() {
+        std::string error;
+        const auto steps = chain({{select_entry("Save Settings"), enter},
+                                  {[&] { error = dump_screen_text(); }, escape},
+                                  {escape}});
+        if (run(steps) != 0 || ran_out()) return {};
+        return error.find("The settings could not be saved to") != std::string::npos ? error : "";
+    }
+};
 
-TEST_F(SaveMemory, FileTooBigForTheMemoryFailsTheSaveWithTheBox) {
+TEST_F(SaveBox, FileTooBigForTheMemoryFailsTheSaveWithTheBox) {
     SKIP_WITHOUT_POSIX();
 #ifdef KYVANE_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
@@ -63,12 +76,8 @@ TEST_F(SaveMemory, FileTooBigForTheMemoryFailsTheSaveWithTheBox) {
             const std::uintmax_t limit = address_space_in_use() + headroom;
             const rlimit cap = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
             if (setrlimit(RLIMIT_AS, &cap) != 0) return 100;
-            std::string error;
-            const auto steps = chain({{select_entry("Save Settings"), enter},
-                                      {[&] { error = dump_screen_text(); }, escape},
-                                      {escape}});
-            if (run(steps) != 0 || ran_out()) return 1;
-            if (error.find("The settings could not be saved to") == std::string::npos) return 2;
+            const std::string error = save_box();
+            if (error.empty()) return 2;
             return error.find("Not enough memory.") != std::string::npos ? 0 : 3;
         },
         false);
@@ -80,6 +89,34 @@ TEST_F(SaveMemory, FileTooBigForTheMemoryFailsTheSaveWithTheBox) {
     EXPECT_EQ(start, head);
     EXPECT_EQ(names_in(folder()), std::set<std::string>{"SETUP.INI"});
 #endif
+}
+
+// The first write into the file fails half-way, as on a full disk; the rest goes.
+int failed_writes = 0;
+std::size_t write_once_failing(std::FILE *file, const void *bytes, std::size_t count) {
+    if (failed_writes++ > 0) return profile_system_file_methods.write(file, bytes, count);
+    const std::size_t half = profile_system_file_methods.write(file, bytes, count / 2);
+    errno = ENOSPC;
+    return half;
+}
+
+const ProfileFileMethods in_place_write_failing_once = [] {
+    ProfileFileMethods methods = in_place_methods;
+    methods.write = write_once_failing;
+    return methods;
+}();
+
+TEST_F(SaveBox, FailedWriteInPlaceSaysTheOldFileWasRestored) {
+    const std::string old = "[Setup]\r\nDetail=1\r\n\r\n[Extra]\r\nkept=yes\r\n";
+    write_settings(old);
+    failed_writes = 0;
+    profile_set_file_methods(&in_place_write_failing_once);
+    const std::string error = save_box();
+    profile_set_file_methods(nullptr);
+    EXPECT_NE(error.find("No space left on device."), std::string::npos) << error;
+    EXPECT_NE(error.find("The old SETUP.INI was restored."), std::string::npos) << error;
+    EXPECT_EQ(settings(), old);
+    EXPECT_EQ(failed_writes, 2);
 }
 
 } // namespace
