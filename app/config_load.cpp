@@ -40,12 +40,7 @@ int read_int(const char *section, const char *key, int fallback) {
     return parse_int(value);
 }
 
-} // namespace
-
-// The file is read once, and every key is answered from what was read.
-void setup_load_config() {
-    profile_load_begin();
-    SetupConfig &c = setup_config;
+void read_keys(SetupConfig &c) {
     for (const SetupKey &key : setup_keys()) {
         if (key.home) *key.home(c) = read_int(key.section, key.name, key.fallback);
         if (key.text_fallback) {
@@ -54,7 +49,18 @@ void setup_load_config() {
             c.soundfont = c.soundfont_buffer;
         }
     }
+}
+
+} // namespace
+
+// The file is read once, and every key is answered from what was read.
+void setup_load_config() {
+    profile_load_begin();
+    SetupConfig &c = setup_config;
+    read_keys(c);
     const ProfileStatus read = profile_load_status();
+    // A load that lost its image part way (memory) gives every default, not a mix.
+    if (!read.ok()) read_keys(c);
     c.load_failure = setup_file_is_missing(read) ? ProfileStatus{} : read;
     profile_load_end();
 }

@@ -118,9 +118,12 @@ void finish_save(Widget *, void *) {
         close_main_windows();
         return;
     }
+    // After a failed write into the file itself, whether its old bytes are back.
+    const std::string undo =
+        profile_undo_text(setup_last_save_status(), setup_config.settings_path);
     const std::string message = "The settings could not be saved to\n" + shown_path() + "\n" +
-                                save_failure_cause() +
-                                ".\n\nCheck that the file and its folder can be written,\n"
+                                save_failure_cause() + "." + (undo.empty() ? "" : "\n" + undo) +
+                                "\n\nCheck that the file and its folder can be written,\n"
                                 "then save again, or leave with Abort.";
     setup_error_box("Error", message.c_str());
 }

@@ -66,20 +66,29 @@ std::string name_on_disk(const char *folder, const char *name) {
 // should not show the defaults.
 constexpr auto load_retry_pause = std::chrono::milliseconds(200);
 
+#ifndef _WIN32
+// Whether the variable name is unset or an absolute path; else its one line on standard error.
+bool absolute_or_unset(const char *name) {
+    const char *value = std::getenv(name);
+    if (value == nullptr || value[0] == '/') return true;
+    if (value[0] == '\0')
+        std::fprintf(stderr, "%s is set but empty; it must be an absolute path\n", name);
+    else
+        std::fprintf(stderr, "%s is not an absolute path: %s\n", name, value);
+    return false;
+}
+#endif
+
 // SDL would take an empty or relative XDG_DATA_HOME as it is and make the folder below the
 // root or the current folder. The game asks SDL for the same folder, so the utility may not
-// pick another one either: it refuses such a value, which the XDG rules call invalid.
+// pick another one either: it refuses such a value, which the XDG rules call invalid. Without
+// XDG_DATA_HOME, SDL builds the folder from HOME, by the same rule.
 bool data_home_is_valid() {
 #ifdef _WIN32
     return true;
 #else
-    const char *home = std::getenv("XDG_DATA_HOME");
-    if (home == nullptr || home[0] == '/') return true;
-    if (home[0] == '\0')
-        std::fputs("XDG_DATA_HOME is set but empty; it must be an absolute path\n", stderr);
-    else
-        std::fprintf(stderr, "XDG_DATA_HOME is not an absolute path: %s\n", home);
-    return false;
+    if (std::getenv("XDG_DATA_HOME") != nullptr) return absolute_or_unset("XDG_DATA_HOME");
+    return absolute_or_unset("HOME");
 #endif
 }
 

@@ -18,7 +18,12 @@ long stdio_read(std::FILE *file, void *bytes, std::size_t count) {
     if (std::feof(file)) return 0;
     errno = 0;
     const std::size_t got = std::fread(bytes, 1, count, file);
-    if (got > 0) return static_cast<long>(got);
+    // The C library goes on reading after a first part; a call that failed then is made again
+    // by the next read, which reports it if it stays.
+    if (got > 0) {
+        std::clearerr(file);
+        return static_cast<long>(got);
+    }
     if (!std::ferror(file)) return 0;
     std::clearerr(file);
     if (errno == 0) errno = EIO;
@@ -33,8 +38,16 @@ long stdio_tell(std::FILE *file) {
     return std::ftell(file);
 }
 
+// The error mark would stay on the stream; the caller decides whether to try again.
 std::size_t stdio_write(std::FILE *file, const void *bytes, std::size_t count) {
-    return std::fwrite(bytes, 1, count, file);
+    errno = 0;
+    const std::size_t written = std::fwrite(bytes, 1, count, file);
+    if (written < count && std::ferror(file)) {
+        const int error = errno != 0 ? errno : EIO;
+        std::clearerr(file);
+        errno = error;
+    }
+    return written;
 }
 
 int stdio_flush(std::FILE *file) {
@@ -67,6 +80,8 @@ const ProfileFileMethods profile_system_file_methods = {
     .remove = profile_system_remove,
     .remove_stale = profile_system_remove_stale,
     .same_name = profile_system_same_name,
+    .lock = profile_system_lock,
+    .identify = profile_system_identify,
 };
 
 const ProfileFileMethods &profile_file() {
@@ -75,6 +90,41 @@ const ProfileFileMethods &profile_file() {
 
 void profile_set_file_methods(const ProfileFileMethods *methods) {
     methods_in_use = methods != nullptr ? methods : &profile_system_file_methods;
+}
+
+namespace {
+
+// A call that keeps being cut short is given up at last, so that a layer that never stops
+// failing so cannot hold the utility.
+constexpr int retries_max = 100;
+
+bool cut_short(int error) {
+    return error == EINTR || error == EAGAIN || error == EWOULDBLOCK;
+}
+
+} // namespace
+
+long profile_read_some(std::FILE *file, void *bytes, std::size_t count) {
+    for (int attempt = 0;; ++attempt) {
+        const long got = profile_file().read(file, bytes, count);
+        if (got >= 0 || !cut_short(errno) || attempt == retries_max) return got;
+    }
+}
+
+bool profile_write_all(std::FILE *file, const void *bytes, std::size_t count) {
+    const char *at = static_cast<const char *>(bytes);
+    for (int attempt = 0; count > 0; ++attempt) {
+        errno = 0;
+        const std::size_t written = profile_file().write(file, at, count);
+        at += written;
+        count -= written;
+        if (count > 0 && (!cut_short(errno) || attempt == retries_max)) return false;
+    }
+    return true;
+}
+
+bool profile_not_supported(int error) {
+    return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
 // A small file is read whole by the first read; for a bigger one the size is asked, so that the
@@ -103,7 +153,8 @@ ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes) {
             bytes.data = std::move(larger);
             room = wanted;
         }
-        const long count = layer.read(file, bytes.data.get() + bytes.size, room - bytes.size);
+        const long count =
+            profile_read_some(file, bytes.data.get() + bytes.size, room - bytes.size);
         if (count < 0) return profile_failure(ProfileStep::read);
         if (count == 0) return {};
         bytes.size += static_cast<std::size_t>(count);

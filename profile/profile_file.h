@@ -15,6 +15,18 @@
 
 #include "profile/profile_status.h"
 
+// What tells one state of a file from another: a file renamed into its place, or written to,
+// has another.
+struct ProfileFileId {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    std::uint64_t size = 0;
+    // The time of the last change, in nanoseconds.
+    std::int64_t changed = 0;
+
+    bool operator==(const ProfileFileId &) const = default;
+};
+
 struct ProfileFileMethods {
     // Opens path as std::fopen does with mode ("rb", "r+b" or "w+b"), without ever blocking;
     // none, with errno set, on failure. Anything but a regular file (a FIFO, a device, a
@@ -62,6 +74,12 @@ struct ProfileFileMethods {
     // Whether two file names name the same file: the same bytes, or the same letters where
     // the file system ignores case.
     bool (*same_name)(const std::string &one, const std::string &other);
+    // Takes the exclusive lock of the open file without waiting; 0 on success. EWOULDBLOCK
+    // when another holder has it; ENOLCK, EOPNOTSUPP or ENOTSUP where the file system has
+    // none. Closing the file gives it up.
+    int (*lock)(std::FILE *file);
+    // The identity of the open file, or of the file at path when file is none; 0 on success.
+    int (*identify)(std::FILE *file, const char *path, ProfileFileId &id);
 };
 
 // The system's own layer.
@@ -73,6 +91,14 @@ void profile_set_file_methods(const ProfileFileMethods *methods);
 
 // The existence test of the layer in use.
 int profile_file_exists(const char *path);
+
+// The read and write slots of the layer in use, with the calls that a signal or a busy file
+// system cut short (EINTR, EAGAIN) made again. profile_write_all: whether every byte went.
+long profile_read_some(std::FILE *file, void *bytes, std::size_t count);
+bool profile_write_all(std::FILE *file, const void *bytes, std::size_t count);
+
+// Whether a failed call means only that the file system has no such thing (attributes, locks).
+bool profile_not_supported(int error);
 
 // Bytes read from a file, in a buffer that is not cleared before it is filled.
 struct ProfileBytes {

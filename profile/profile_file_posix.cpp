@@ -16,9 +16,53 @@
 #include <string>
 #include <vector>
 
+#include "profile/profile_file_posix.h"
 #include "profile/profile_file_system.h"
 
 namespace {
+
+#ifdef __linux__
+ssize_t system_flistxattr(int fd, char *names, std::size_t size) {
+    return ::flistxattr(fd, names, size);
+}
+ssize_t system_fgetxattr(int fd, const char *name, void *value, std::size_t size) {
+    return ::fgetxattr(fd, name, value, size);
+}
+int system_fsetxattr(int fd, const char *name, const void *value, std::size_t size, int flags) {
+    return ::fsetxattr(fd, name, value, size, flags);
+}
+#else
+ssize_t system_flistxattr(int, char *, std::size_t) {
+    errno = ENOTSUP;
+    return -1;
+}
+ssize_t system_fgetxattr(int, const char *, void *, std::size_t) {
+    errno = ENOTSUP;
+    return -1;
+}
+int system_fsetxattr(int, const char *, const void *, std::size_t, int) {
+    errno = ENOTSUP;
+    return -1;
+}
+#endif
+
+int system_fstat(int fd, struct stat *status) {
+    return ::fstat(fd, status);
+}
+int system_fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
+}
+int system_fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+int system_flock(int fd, int operation) {
+    return ::flock(fd, operation);
+}
+int system_rename(const char *from, const char *to) {
+    return std::rename(from, to);
+}
+
+const ProfilePosixCalls *calls_in_use = &profile_posix_system_calls;
 
 // Links that point at links are followed this often, as the kernel does, then taken as they are.
 constexpr int link_hops_max = 40;
@@ -36,7 +80,8 @@ bool same_node(const struct stat &one, const struct stat &other) {
 bool still_named(int fd, const char *path) {
     struct stat open_file;
     struct stat named;
-    return fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 && same_node(open_file, named);
+    return profile_posix().fstat(fd, &open_file) == 0 && lstat(path, &named) == 0 &&
+           same_node(open_file, named);
 }
 
 int close_keeping_errno(int fd) {
@@ -49,44 +94,54 @@ int close_keeping_errno(int fd) {
 // Extended attributes (access lists, security labels) go along where the copy may take them;
 // a file system or a label that refuses them leaves the copy without, as a copying tool does.
 void copy_attributes(int from, int to) {
-#ifdef __linux__
-    const ssize_t size = flistxattr(from, nullptr, 0);
+    const ProfilePosixCalls &calls = profile_posix();
+    const ssize_t size = calls.flistxattr(from, nullptr, 0);
     if (size <= 0) return;
     std::vector<char> names(static_cast<std::size_t>(size));
-    const ssize_t listed = flistxattr(from, names.data(), names.size());
+    const ssize_t listed = calls.flistxattr(from, names.data(), names.size());
     std::vector<char> value;
     for (ssize_t at = 0; at < listed; at += static_cast<ssize_t>(std::strlen(&names[at])) + 1) {
         const char *name = &names[at];
-        const ssize_t length = fgetxattr(from, name, nullptr, 0);
+        const ssize_t length = calls.fgetxattr(from, name, nullptr, 0);
         if (length < 0) continue;
         value.resize(static_cast<std::size_t>(length));
-        if (fgetxattr(from, name, value.data(), value.size()) == length)
-            fsetxattr(to, name, value.data(), value.size(), 0);
+        if (calls.fgetxattr(from, name, value.data(), value.size()) == length)
+            calls.fsetxattr(to, name, value.data(), value.size(), 0);
     }
-#else
-    static_cast<void>(from);
-    static_cast<void>(to);
-#endif
+}
+
+// A file system without owners or permission bits (vfat, some network shares) gives the copy
+// what it can; that is no failure. A refused owner or mode (EPERM) leads to the in-place save.
+int unless_not_supported(int result) {
+    return result != 0 && profile_not_supported(errno) ? 0 : result;
 }
 
 // Gives the new file fd the owner, group, permission bits and attributes of like.
 int take_on(int fd, const char *like) {
+    const ProfilePosixCalls &calls = profile_posix();
     const int original = open(like, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (original < 0) return -1;
     struct stat wanted;
     struct stat made;
-    int result = fstat(original, &wanted) == 0 && fstat(fd, &made) == 0 ? 0 : -1;
+    int result = calls.fstat(original, &wanted) == 0 && calls.fstat(fd, &made) == 0 ? 0 : -1;
     if (result == 0 && wanted.st_nlink > 1) {
         errno = EMLINK;
         result = -1;
     }
     if (result == 0 && (wanted.st_uid != made.st_uid || wanted.st_gid != made.st_gid))
-        result = fchown(fd, wanted.st_uid, wanted.st_gid);
-    if (result == 0) result = fchmod(fd, wanted.st_mode & 07777);
+        result = unless_not_supported(calls.fchown(fd, wanted.st_uid, wanted.st_gid));
+    if (result == 0) result = unless_not_supported(calls.fchmod(fd, wanted.st_mode & 07777));
     if (result == 0) copy_attributes(original, fd);
     if (result != 0) return close_keeping_errno(original);
     close(original);
     return 0;
+}
+
+// ENOLCK is what a file system without locks gives, as some network ones do.
+int lock_now(int fd) {
+    const int result = profile_posix().flock(fd, LOCK_EX | LOCK_NB);
+    if (result != 0 && errno == ENOLCK) errno = ENOTSUP;
+    return result;
 }
 
 int open_flags(const char *mode) {
@@ -107,8 +162,12 @@ std::FILE *profile_system_open(const char *path, const char *mode) {
         return nullptr;
     }
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (!S_ISREG(status.st_mode)) errno = PROFILE_ERROR_NOT_REGULAR;
+    if (profile_posix().fstat(fd, &status) != 0) {
+        close_keeping_errno(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        errno = PROFILE_ERROR_NOT_REGULAR;
         close_keeping_errno(fd);
         return nullptr;
     }
@@ -151,8 +210,9 @@ std::FILE *profile_system_create(const char *path, const char *like) {
     std::FILE *file = nullptr;
     if (!has_like || take_on(fd, like) == 0) {
         // Another save's clean-up may take the new file for stale in the instant before the
-        // lock, and remove it; the name is then lost to it, and another one is tried.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path))
+        // lock, and remove it; the name is then lost to it, and another one is tried. Without
+        // locks on the file system the copy goes unlocked, and no clean-up takes it for stale.
+        if (unless_not_supported(lock_now(fd)) == 0 && still_named(fd, path))
             file = fdopen(fd, "r+b");
         else
             errno = EEXIST;
@@ -172,7 +232,7 @@ int profile_system_sync(std::FILE *file) {
 
 // The lock is kept until the copy has its new name, so no other save ever removes it.
 int profile_system_replace(std::FILE *held, const char *from, const char *to) {
-    const int result = std::rename(from, to);
+    const int result = profile_posix().rename(from, to);
     const int error = errno;
     // The bytes are on the disk already; closing can lose nothing.
     std::fclose(held);
@@ -200,8 +260,8 @@ int profile_system_remove_stale(const char *path) {
     const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat opened;
-    const int result = fstat(fd, &opened) == 0 && same_node(opened, named) &&
-                               flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path)
+    const int result = profile_posix().fstat(fd, &opened) == 0 && same_node(opened, named) &&
+                               lock_now(fd) == 0 && still_named(fd, path)
                            ? unlink(path)
                            : -1;
     close(fd);
@@ -210,4 +270,39 @@ int profile_system_remove_stale(const char *path) {
 
 bool profile_system_same_name(const std::string &one, const std::string &other) {
     return one == other;
+}
+
+int profile_system_lock(std::FILE *file) {
+    return lock_now(fileno(file));
+}
+
+int profile_system_identify(std::FILE *file, const char *path, ProfileFileId &id) {
+    struct stat status;
+    if ((file != nullptr ? profile_posix().fstat(fileno(file), &status) : stat(path, &status)) != 0)
+        return -1;
+    id.device = static_cast<std::uint64_t>(status.st_dev);
+    id.node = static_cast<std::uint64_t>(status.st_ino);
+    id.size = static_cast<std::uint64_t>(status.st_size);
+    id.changed =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return 0;
+}
+
+const ProfilePosixCalls profile_posix_system_calls = {
+    .fstat = system_fstat,
+    .fchown = system_fchown,
+    .fchmod = system_fchmod,
+    .flistxattr = system_flistxattr,
+    .fgetxattr = system_fgetxattr,
+    .fsetxattr = system_fsetxattr,
+    .flock = system_flock,
+    .rename = system_rename,
+};
+
+const ProfilePosixCalls &profile_posix() {
+    return *calls_in_use;
+}
+
+void profile_set_posix_calls(const ProfilePosixCalls *calls) {
+    calls_in_use = calls != nullptr ? calls : &profile_posix_system_calls;
 }

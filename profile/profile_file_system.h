@@ -22,3 +22,5 @@ int profile_system_sync_folder(const char *path);
 int profile_system_remove(const char *path);
 int profile_system_remove_stale(const char *path);
 bool profile_system_same_name(const std::string &one, const std::string &other);
+int profile_system_lock(std::FILE *file);
+int profile_system_identify(std::FILE *file, const char *path, ProfileFileId &id);

@@ -31,7 +31,7 @@ std::size_t end_in(std::string_view text, std::string_view view) {
 int next_byte(ProfileReader &reader) {
     if (reader.next == reader.filled) {
         if (!reader.status.ok()) return -1;
-        const long got = profile_file().read(reader.file, reader.block, sizeof reader.block);
+        const long got = profile_read_some(reader.file, reader.block, sizeof reader.block);
         if (got < 0) reader.status = profile_failure(ProfileStep::read);
         if (got <= 0) return -1;
         reader.next = 0;

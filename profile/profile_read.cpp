@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Kyvane Setup developers
 
 #include <cstring>
+#include <new>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,35 @@ bool loading = false;
 std::unique_ptr<ProfileImage> load_image;
 ProfileStatus load_status;
 
+// A file too big for the memory there is reads as one that cannot be read.
+ProfileStatus read_image(std::FILE *file) {
+    try {
+        ProfileBytes bytes;
+        const ProfileStatus read = profile_read_whole(file, bytes);
+        if (read.ok()) load_image = std::make_unique<ProfileImage>(std::move(bytes));
+        return read;
+    } catch (const std::bad_alloc &) {
+        load_image.reset();
+        return profile_out_of_memory;
+    }
+}
+
+// Answers from the image; an allocation that fails meanwhile is the end of the image, so that
+// the load, or the save, reads as failed rather than half read.
+bool read_from_image(ProfileImage &image, const char *section, const char *key,
+                     std::string_view &value) {
+    try {
+        return image.read(section, key, value);
+    } catch (const std::bad_alloc &) {
+        if (&image == load_image.get()) {
+            load_image.reset();
+            load_status = profile_out_of_memory;
+        }
+        profile_note_failure(profile_out_of_memory);
+        return false;
+    }
+}
+
 } // namespace
 
 void profile_load_begin() {
@@ -58,11 +88,9 @@ void profile_load_begin() {
         load_status = profile_failure(ProfileStep::open);
         return;
     }
-    ProfileBytes bytes;
-    load_status = profile_read_whole(file, bytes);
+    load_status = read_image(file);
     // The bytes are read; a close that fails after reading loses none of them.
     profile_file().close(file);
-    if (load_status.ok()) load_image = std::make_unique<ProfileImage>(std::move(bytes));
 }
 
 ProfileStatus profile_load_status() {
@@ -87,7 +115,7 @@ int profile_read_value(const char *section, const char *key, const char *default
                        char *buffer, std::size_t size) {
     if (section != nullptr && key != nullptr && profile_image_in_use() != nullptr) {
         std::string_view value;
-        if (profile_image_in_use()->read(section, key, value)) {
+        if (read_from_image(*profile_image_in_use(), section, key, value)) {
             copy_value(value, buffer, size);
             return 1;
         }

@@ -10,13 +10,18 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "profile/profile.h"
 #include "profile/profile_file.h"
 #include "profile/profile_image.h"
+#include "profile/profile_save_state.h"
+
+SaveState profile_save;
 
 namespace {
 
@@ -28,22 +33,12 @@ constexpr const char *copy_mark = ".kyvane";
 constexpr std::size_t copy_digits = 16;
 constexpr int name_tries = 8;
 
-enum class SaveMode { none, copy, in_place, failed };
+// Another save holds the lock for the few moments of its end; a lock held for longer than
+// this is someone else's, and the user is told.
+constexpr int lock_tries = 100;
+constexpr auto lock_pause = std::chrono::milliseconds(20);
 
-struct CopySave {
-    SaveMode mode = SaveMode::none;
-    bool had_file = false;
-    std::string target;
-    std::string copy;
-    // Held open from the start to the end, so that no other save takes the copy for stale.
-    std::FILE *held = nullptr;
-    // The copy's bytes while the writes run; they reach the copy once, at the end.
-    std::unique_ptr<ProfileImage> image;
-    // The first failure, which the end reports.
-    ProfileStatus status;
-};
-
-CopySave save;
+SaveState &save = profile_save;
 
 fs::path as_path(const std::string &utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -101,28 +96,98 @@ std::FILE *create_copy(const fs::path &target, std::string &copy) {
     return nullptr;
 }
 
-// A folder that takes no new file, or a file whose owner or other names a copy would not keep:
-// only then are the writes made in the file itself.
+// A folder that takes no new file, or a file whose owner, mode or other names a copy would not
+// keep: only then are the writes made in the file itself.
 bool calls_for_in_place(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EMLINK;
 }
 
-// Writes the bytes into the copy, all at once.
-ProfileStatus write_bytes(const std::string &bytes, std::FILE *to) {
-    if (profile_file().write(to, bytes.data(), bytes.size()) != bytes.size())
-        return profile_failure(ProfileStep::write);
-    if (profile_file().flush(to) != 0) return profile_failure(ProfileStep::flush);
-    return {};
+// A file system without locks is saved to without; a second utility is then not kept out.
+ProfileStatus lock_waiting(std::FILE *file) {
+    for (int attempt = 0;; ++attempt) {
+        if (profile_file().lock(file) == 0) return {};
+        const int error = errno;
+        if (profile_not_supported(error) || error == ENOLCK) return {};
+        if (error != EWOULDBLOCK && error != EAGAIN && error != EINTR)
+            return profile_failure(ProfileStep::lock);
+        if (attempt == lock_tries) return {ProfileStep::lock, PROFILE_ERROR_LOCKED};
+        std::this_thread::sleep_for(lock_pause);
+    }
+}
+
+ProfileStatus read_bytes(std::FILE *file, ProfileBytes &bytes) {
+    try {
+        return profile_read_whole(file, bytes);
+    } catch (const std::bad_alloc &) {
+        return profile_out_of_memory;
+    }
 }
 
 int start_failed(const ProfileStatus &status) {
-    save = CopySave{};
+    profile_save_drop(save);
+    save = SaveState{};
     save.mode = SaveMode::failed;
     save.status = status;
     return 0;
 }
 
+int start() {
+    const ProfileFileMethods &file = profile_file();
+    save.target = file.resolve(profile_path);
+    const fs::path target = as_path(save.target);
+    remove_stale_copies(target);
+    // The file must take writes as it is, or the rename would replace a file kept read-only.
+    std::FILE *original = file.open(save.target.c_str(), "r+b");
+    if (original == nullptr && errno != ENOENT)
+        return start_failed(profile_failure(ProfileStep::open));
+    save.held = create_copy(target, save.copy);
+    if (save.held == nullptr) {
+        const ProfileStatus failure = profile_failure(ProfileStep::create);
+        save.copy.clear();
+        if (original == nullptr || !calls_for_in_place(failure.error)) {
+            if (original != nullptr) file.close(original);
+            return start_failed(failure);
+        }
+    }
+    save.mode = save.held != nullptr ? SaveMode::copy : SaveMode::in_place;
+    const ProfileStatus read = profile_save_read(save, original, save.mode == SaveMode::in_place);
+    if (!read.ok()) return start_failed(read);
+    return save.mode == SaveMode::copy ? 1 : 0;
+}
+
 } // namespace
+
+ProfileStatus profile_save_read(SaveState &state, std::FILE *file, bool keep) {
+    const ProfileFileMethods &layer = profile_file();
+    state.had_file = file != nullptr;
+    state.image.reset();
+    if (file == nullptr) {
+        state.image = std::make_unique<ProfileImage>(ProfileBytes{});
+        return {};
+    }
+    // Kept before the lock is asked for, so that a failure closes it with the rest.
+    if (keep) state.locked = file;
+    ProfileStatus status = keep ? lock_waiting(file) : ProfileStatus{};
+    // Taken before the read, so that a change made while it reads shows.
+    if (status.ok() && layer.identify(file, nullptr, state.read_id) != 0)
+        status = profile_failure(ProfileStep::identify);
+    ProfileBytes bytes;
+    if (status.ok()) status = read_bytes(file, bytes);
+    if (!keep && layer.close(file) != 0 && status.ok())
+        status = profile_failure(ProfileStep::close);
+    if (status.ok()) state.image = std::make_unique<ProfileImage>(std::move(bytes));
+    return status;
+}
+
+void profile_save_drop(SaveState &state) {
+    const ProfileFileMethods &file = profile_file();
+    if (state.held != nullptr) file.close(state.held);
+    if (!state.copy.empty()) file.remove(state.copy.c_str());
+    // The lock goes with the close; nothing was written since the bytes were synced.
+    if (state.locked != nullptr) file.close(state.locked);
+    state.held = nullptr;
+    state.locked = nullptr;
+}
 
 const char *profile_working_path() {
     switch (save.mode) {
@@ -147,78 +212,22 @@ void profile_note_failure(const ProfileStatus &status) {
     if (save.mode != SaveMode::none && save.status.ok()) save.status = status;
 }
 
-int profile_save_start() {
-    if (save.mode != SaveMode::none) return save.mode == SaveMode::copy ? 1 : 0;
-    const ProfileFileMethods &file = profile_file();
-    CopySave next;
-    next.target = file.resolve(profile_path);
-    const fs::path target = as_path(next.target);
-    remove_stale_copies(target);
-    // The file must take writes as it is, or the rename would replace a file kept read-only.
-    std::FILE *original = file.open(next.target.c_str(), "r+b");
-    if (original == nullptr && errno != ENOENT)
-        return start_failed(profile_failure(ProfileStep::open));
-    next.had_file = original != nullptr;
-    next.held = create_copy(target, next.copy);
-    if (next.held == nullptr) {
-        const ProfileStatus failure = profile_failure(ProfileStep::create);
-        if (original != nullptr) file.close(original);
-        if (!calls_for_in_place(failure.error)) return start_failed(failure);
-        save = CopySave{};
-        save.mode = SaveMode::in_place;
-        return 0;
-    }
-    ProfileBytes bytes;
-    ProfileStatus read =
-        original != nullptr ? profile_read_whole(original, bytes) : ProfileStatus{};
-    if (original != nullptr && file.close(original) != 0 && read.ok())
-        read = profile_failure(ProfileStep::close);
-    if (!read.ok()) {
-        file.close(next.held);
-        file.remove(next.copy.c_str());
-        return start_failed(read);
-    }
-    next.image = std::make_unique<ProfileImage>(std::move(bytes));
-    next.mode = SaveMode::copy;
-    save = std::move(next);
-    return 1;
+void profile_note_write(const char *section, const char *key, const char *value) {
+    if (save.image != nullptr) save.writes.push_back({section, key, value});
 }
 
-ProfileStatus profile_save_end(int writes_ok) {
-    CopySave done = std::move(save);
-    save = CopySave{};
-    ProfileStatus status = done.status;
-    if (status.ok() && writes_ok != 1) status = {ProfileStep::refused, EINVAL};
-    if (done.mode != SaveMode::copy) return status;
-    const ProfileFileMethods &file = profile_file();
-    // A file that exists and keeps its bytes is not touched at all.
-    const bool edited = status.ok() && (!done.had_file || done.image->edited());
-    const std::string bytes = edited ? done.image->bytes() : std::string();
-    const bool changed = edited && (!done.had_file || bytes != done.image->original());
-    if (changed) status = write_bytes(bytes, done.held);
-    if (changed && status.ok() && file.sync(done.held) != 0)
-        status = profile_failure(ProfileStep::sync);
-    if (changed && status.ok()) {
-        // The replace closes the copy whether or not it succeeds.
-        if (file.replace(done.held, done.copy.c_str(), done.target.c_str()) == 0) {
-            // A folder that cannot be flushed still holds the new file; that is no failed save.
-            file.sync_folder(done.target.c_str());
-            return status;
-        }
-        status = profile_failure(ProfileStep::replace);
-    } else {
-        file.close(done.held);
+int profile_save_start() {
+    if (save.mode != SaveMode::none) return save.mode == SaveMode::copy ? 1 : 0;
+    try {
+        return start();
+    } catch (const std::bad_alloc &) {
+        return start_failed(profile_out_of_memory);
     }
-    file.remove(done.copy.c_str());
-    return status;
 }
 
 void profile_reset() {
-    if (save.mode == SaveMode::copy) {
-        profile_file().close(save.held);
-        profile_file().remove(save.copy.c_str());
-    }
-    save = CopySave{};
+    profile_save_drop(save);
+    save = SaveState{};
     profile_reset_rerun();
     profile_load_end();
 }

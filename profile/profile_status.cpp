@@ -26,6 +26,19 @@ std::string profile_status_text(const ProfileStatus &status, const char *path) {
         return file_name(path) + " is not a regular file";
     if (status.error == PROFILE_ERROR_IN_USE)
         return file_name(path) + " is open in another program";
+    if (status.error == PROFILE_ERROR_LOCKED)
+        return file_name(path) + " is being saved by another program";
+    if (status.error == PROFILE_ERROR_CHANGING)
+        return file_name(path) + " kept being changed by another program";
     if (status.step == ProfileStep::refused) return "A setting does not fit in a line of the file";
+    if (status.error == ENOMEM) return "Not enough memory";
     return std::strerror(status.error);
+}
+
+std::string profile_undo_text(const ProfileStatus &status, const char *path) {
+    if (status.undo == ProfileUndo::restored)
+        return "The old " + file_name(path) + " was restored.";
+    if (status.undo == ProfileUndo::damaged)
+        return file_name(path) + " may be damaged: the old one could not be restored.";
+    return {};
 }

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "profile/profile.h"
@@ -74,15 +75,15 @@ bool seek_to(Work &work, long position) {
 }
 
 bool write_at(Work &work, long position, const char *bytes, std::size_t count) {
-    return seek_to(work, position) && (profile_file().write(work.file, bytes, count) == count ||
-                                       work.fail(ProfileStep::write));
+    return seek_to(work, position) &&
+           (profile_write_all(work.file, bytes, count) || work.fail(ProfileStep::write));
 }
 
 // The file is known to hold these bytes, so fewer of them is a failure, not the end of a move.
 bool read_at(Work &work, long position, char *bytes, std::size_t count) {
     if (!seek_to(work, position)) return false;
     for (std::size_t got = 0; got < count;) {
-        const long read = profile_file().read(work.file, bytes + got, count - got);
+        const long read = profile_read_some(work.file, bytes + got, count - got);
         if (read < 0) return work.fail(ProfileStep::read);
         if (read == 0) return work.fail({ProfileStep::read, EIO});
         got += static_cast<std::size_t>(read);
@@ -186,6 +187,7 @@ ProfileStatus write_value(const char *section, const char *key, const char *valu
     if (ProfileImage *image = profile_save_image()) {
         bool valueless = false;
         const ProfileStatus status = image->write(section, key, value, valueless);
+        if (status.ok()) profile_note_write(section, key, value);
         if (valueless && status.ok()) rerun();
         return status;
     }
@@ -257,7 +259,12 @@ void profile_reset_rerun() {
 }
 
 int profile_write_value(const char *section, const char *key, const char *value) {
-    const ProfileStatus status = write_value(section, key, value);
+    ProfileStatus status;
+    try {
+        status = write_value(section, key, value);
+    } catch (const std::bad_alloc &) {
+        status = profile_out_of_memory;
+    }
     if (status.ok()) return 1;
     profile_note_failure(status);
     return 0;

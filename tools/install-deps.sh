@@ -14,9 +14,10 @@ windows_packages="g++-mingw-w64-x86-64 dpkg-dev wine64 nsis"
 # `make deb`: dpkg-dev gives dpkg-buildflags and dpkg-shlibdeps, which CPack runs with file.
 deb_packages="dpkg-dev file"
 # The tests read the window back with xprop (x11-utils) and the .exe's resources with
-# wrestool and icotool (icoutils), check the package with lintian and build the distribution
-# recipe with debhelper and fakeroot. weston runs the program as a Wayland client.
-test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils weston $windows_packages $deb_packages lintian debhelper fakeroot icoutils desktop-file-utils appstream groff-base"
+# wrestool and icotool (icoutils), fail the save's system calls with strace, check the package
+# with lintian and build the distribution recipe with debhelper and fakeroot. weston runs the
+# program as a Wayland client.
+test_packages="$run_packages libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils weston strace $windows_packages $deb_packages lintian debhelper fakeroot icoutils desktop-file-utils appstream groff-base"
 
 case "${1:-run}" in
   run) wanted=$run_packages ;;

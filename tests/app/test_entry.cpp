@@ -4,6 +4,7 @@
 // The early ends of the program entry; the normal run is the smoke tests' part.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,7 +141,11 @@ class EntryDataHome : public EntryWithDataHome, public testing::WithParamInterfa
 // the same, would look too: the utility ends before SDL is asked and creates nothing.
 TEST_P(EntryDataHome, UnusableValueEndsWithStatusZeroAndItsReasonCreatingNothing) {
     const DataHomeCase &c = GetParam();
-    const bool root_folder_existed = std::filesystem::exists("/Kyvane");
+    // An empty HOME would put the folder at /.local/share/Kyvane.
+    const std::filesystem::path below_root[] = {"/Kyvane", "/.local"};
+    bool existed[std::size(below_root)];
+    for (std::size_t i = 0; i < std::size(below_root); ++i)
+        existed[i] = std::filesystem::exists(below_root[i]);
     const ScopedCurrentFolder current(data_.path());
     const ScopedEnv data_home("XDG_DATA_HOME", c.data_home);
     const ScopedEnv home("HOME", c.home);
@@ -150,10 +155,11 @@ TEST_P(EntryDataHome, UnusableValueEndsWithStatusZeroAndItsReasonCreatingNothing
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reason);
     EXPECT_TRUE(std::filesystem::is_empty(data_.path()));
     EXPECT_EQ(setup_config.settings_path[0], '\0');
-    if (!root_folder_existed) {
-        EXPECT_FALSE(std::filesystem::exists("/Kyvane"));
+    for (std::size_t i = 0; i < std::size(below_root); ++i) {
+        if (existed[i]) continue;
+        EXPECT_FALSE(std::filesystem::exists(below_root[i])) << below_root[i];
         std::error_code error;
-        std::filesystem::remove("/Kyvane", error);
+        std::filesystem::remove_all(below_root[i], error);
     }
 }
 
@@ -167,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         DataHomeCase{"data", "/root", not_absolute + "data\n"},
         DataHomeCase{"./share/", "/root", not_absolute + "./share/\n"},
         DataHomeCase{"~/.local/share", "/root", not_absolute + "~/.local/share\n"},
+        DataHomeCase{nullptr, "", "HOME is set but empty; it must be an absolute path\n"},
+        DataHomeCase{nullptr, "rel/home", "HOME is not an absolute path: rel/home\n"},
+        DataHomeCase{nullptr, "./", "HOME is not an absolute path: ./\n"},
+        DataHomeCase{"", "rel/home",
+                     "XDG_DATA_HOME is set but empty; it must be an absolute path\n"},
         DataHomeCase{nullptr, nullptr,
                      "No preference folder: neither XDG_DATA_HOME nor HOME environment is set\n"}));
 

@@ -37,13 +37,16 @@ struct OpFaults {
     int error = 0;
     // Every copy is refused as by a read-only folder, so that the save writes in place.
     bool refuse_copies = false;
+    // Every call of the kind from at on fails, and a failed write writes nothing.
+    bool persistent = false;
 };
 
 OpFaults op_faults;
 
 bool failing(Op op) {
     const int call = ++op_faults.calls[static_cast<int>(op)];
-    if (op_faults.at == 0 || op_faults.op != op || call != op_faults.at) return false;
+    if (op_faults.at == 0 || op_faults.op != op) return false;
+    if (op_faults.persistent ? call < op_faults.at : call != op_faults.at) return false;
     errno = op_faults.error;
     return true;
 }
@@ -67,7 +70,7 @@ long tell(std::FILE *file) {
 // Half of the bytes reach the file, as when the disk fills up in the middle of a write.
 std::size_t write(std::FILE *file, const void *bytes, std::size_t count) {
     if (!failing(Op::write)) return system.write(file, bytes, count);
-    const std::size_t half = system.write(file, bytes, count / 2);
+    const std::size_t half = op_faults.persistent ? 0 : system.write(file, bytes, count / 2);
     errno = op_faults.error;
     return half;
 }
@@ -204,30 +207,111 @@ TEST_F(SaveFaults, EveryFailedCallLeavesTheOldOrTheNewFileAndSaysWhy) {
     }
 }
 
-// In place nothing can be undone, but no failure goes unreported.
-TEST_F(SaveFaults, InPlaceWritesReportEveryFailedCall) {
-    OpFaults in_place;
-    in_place.refuse_copies = true;
-    const OpFaults clean = save_with(in_place);
-    ASSERT_EQ(setup_last_save_ok(), 1);
-    const std::string saved = bytes();
-    for (const Op op :
-         {Op::read, Op::write, Op::seek, Op::tell, Op::flush, Op::resize, Op::close}) {
-        const int calls = clean.calls[static_cast<int>(op)];
-        EXPECT_GT(calls, 0) << op << " is never called";
-        for (const int at : calls_to_fail(op, calls)) {
-            SCOPED_TRACE(testing::Message() << op << " " << at << " of " << calls);
-            write_bytes(path_, old_file);
-            OpFaults plan = in_place;
-            plan.op = op;
-            plan.at = at;
-            plan.error = ENOSPC;
-            save_with(plan);
-            if (bytes() == saved) continue;
-            ASSERT_EQ(setup_last_save_ok(), 0);
-            ASSERT_EQ(setup_last_save_status().error, ENOSPC);
+// The save's file is loaded from old and the choices made again, so that every save in the
+// same state gives the same new file. Its first save is clean, with copies refused.
+struct InPlaceRun {
+    OpFaults clean;
+    std::string saved;
+};
+
+class InPlaceFaults : public SaveFaults {
+  protected:
+    static OpFaults in_place(Op op = Op::read, int at = 0, int error = 0) {
+        OpFaults plan;
+        plan.refuse_copies = true;
+        plan.op = op;
+        plan.at = at;
+        plan.error = error;
+        return plan;
+    }
+    void reload(const std::string &old) {
+        load(old);
+        save_test_choose(3, 0);
+    }
+    InPlaceRun clean_run(const std::string &old) {
+        reload(old);
+        InPlaceRun run{save_with(in_place()), bytes()};
+        EXPECT_EQ(setup_last_save_ok(), 1);
+        EXPECT_NE(run.saved, old);
+        return run;
+    }
+    // In place a failed write puts the old bytes back: SETUP.INI is exactly the new file, or
+    // exactly the old one and the box says it was restored.
+    void expect_new_or_restored(const std::string &old) {
+        const InPlaceRun run = clean_run(old);
+        for (const Op op : {Op::read, Op::write, Op::seek, Op::tell, Op::flush, Op::resize,
+                            Op::sync, Op::close}) {
+            const int calls = run.clean.calls[static_cast<int>(op)];
+            for (const int error : {EIO, ENOSPC}) {
+                for (const int at : calls_to_fail(op, calls)) {
+                    SCOPED_TRACE(testing::Message() << op << " " << at << " of " << calls
+                                                    << " fails with " << std::strerror(error));
+                    reload(old);
+                    save_with(in_place(op, at, error));
+                    const std::string left = bytes();
+                    ASSERT_EQ(names_in(folder_.path()), std::set<std::string>{"SETUP.INI"});
+                    if (left == run.saved) {
+                        ASSERT_EQ(setup_last_save_ok(), 1);
+                        continue;
+                    }
+                    ASSERT_TRUE(left == old) << "neither the old nor the new file";
+                    ASSERT_EQ(setup_last_save_ok(), 0);
+                    const ProfileStatus status = setup_last_save_status();
+                    ASSERT_EQ(status.error, error);
+                    ASSERT_NE(status.undo, ProfileUndo::damaged);
+                    const std::string undo = profile_undo_text(status, path_.c_str());
+                    ASSERT_EQ(undo.find("restored") != std::string::npos,
+                              status.undo == ProfileUndo::restored);
+                }
+            }
         }
     }
+    // A fault that stays fails every save with its cause and leaves the old bytes; once it
+    // clears, the next save gives the new file.
+    void expect_failures_until_cleared(const std::string &old) {
+        const InPlaceRun run = clean_run(old);
+        for (const Op op : {Op::read, Op::write, Op::seek, Op::flush, Op::resize, Op::sync}) {
+            const int calls = run.clean.calls[static_cast<int>(op)];
+            for (const int at : calls_to_fail(op, calls)) {
+                SCOPED_TRACE(testing::Message() << op << " from " << at << " of " << calls);
+                reload(old);
+                OpFaults plan = in_place(op, at, EIO);
+                plan.persistent = true;
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    save_with(plan);
+                    ASSERT_EQ(setup_last_save_ok(), 0);
+                    ASSERT_EQ(setup_last_save_status().error, EIO);
+                    ASSERT_TRUE(bytes() == old) << "the old bytes are lost";
+                }
+                save_with(in_place());
+                ASSERT_EQ(setup_last_save_ok(), 1);
+                ASSERT_EQ(bytes(), run.saved);
+            }
+        }
+    }
+};
+
+// A save that makes the file shorter, so that the file is cut to its new size: the saved file
+// with a long value that the save writes back short.
+std::string shrinking_file() {
+    std::string file = save_test_file(600);
+    file.replace(file.find("Detail=1"), 8, "Detail=" + std::string(110, '1'));
+    return file;
+}
+
+TEST_F(InPlaceFaults, GrowingSaveLeavesTheNewOrTheRestoredOldFile) {
+    expect_new_or_restored(old_file);
+}
+
+TEST_F(InPlaceFaults, ShrinkingSaveLeavesTheNewOrTheRestoredOldFile) {
+    const OpFaults clean = clean_run(shrinking_file()).clean;
+    ASSERT_GT(clean.calls[static_cast<int>(Op::resize)], 0) << "the file is never cut";
+    expect_new_or_restored(shrinking_file());
+}
+
+TEST_F(InPlaceFaults, FaultThatStaysFailsEverySaveUntilItClears) {
+    expect_failures_until_cleared(old_file);
+    expect_failures_until_cleared(shrinking_file());
 }
 
 } // namespace
