@@ -76,8 +76,19 @@ TEST_F(SaveBox, FileTooBigForTheMemoryFailsTheSaveWithTheBox) {
             const std::uintmax_t limit = address_space_in_use() + headroom;
             const rlimit cap = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
             if (setrlimit(RLIMIT_AS, &cap) != 0) return 100;
-            const std::string error = save_box();
-            if (error.empty()) return 2;
+            // The load cannot hold the file either: its box, then the question before the save.
+            std::string start, error;
+            const auto steps =
+                chain({{[&] { start = dump_screen_text(); }, escape},
+                       {select_entry("Save Settings"), enter},
+                       {enter},
+                       {[&] { error = dump_screen_text(); }, escape},
+                       {escape}});
+            if (run(steps) != 0 || ran_out()) return 2;
+            if (start.find("The settings could not be read from") == std::string::npos ||
+                start.find("Not enough memory.") == std::string::npos)
+                return 4;
+            if (error.find("The settings could not be saved to") == std::string::npos) return 5;
             return error.find("Not enough memory.") != std::string::npos ? 0 : 3;
         },
         false);

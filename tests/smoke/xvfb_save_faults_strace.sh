@@ -59,8 +59,8 @@ expect() {
 
 # The settings file's second read by the save: its first read in place gets the whole file.
 save link -e trace=openat,read,flock
-save_read=$(awk '/^[0-9]+ read\(/ { n++ } /flock\(/ { locked = 1 } \
-  locked && /^[0-9]+ read\(/ { print n + 1; exit }' "$data/trace")
+save_read=$(awk '/^[0-9]+ +read\(/ { n++ } /flock\(/ { locked = 1 } \
+  locked && /^[0-9]+ +read\(/ { print n + 1; exit }' "$data/trace")
 [ -n "$save_read" ] || { echo "the save's read was not found"; exit 1; }
 
 expect new link -e inject=read:error=EINTR:when="$save_read"
