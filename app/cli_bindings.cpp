@@ -87,8 +87,11 @@ bool read_key(std::string_view value, KeyCode &key) {
         key = 0;
         return true;
     }
+    const std::string name(value);
     for (KeyCode candidate : setup_scan_code_keys) {
-        if (candidate == 0 || !same_text(value, key_name(candidate))) continue;
+        if (candidate == 0) continue;
+        if (!same_text(value, key_name(candidate)) && !scr_key_has_name(candidate, name.c_str()))
+            continue;
         key = candidate;
         return true;
     }

@@ -36,6 +36,9 @@ void scr_key_name(KeyCode key, char *buffer, size_t size);
 const char *scr_lookup_key_name(KeyCode key);
 // The built-in name of the key, whatever the keyboard layout; none for a key without one.
 const char *scr_key_table_name(KeyCode key);
+// Whether name, without regard to case, is the built-in name of the key or SDL's name of a
+// scancode that gives it (as a window on some layout shows it: "PAGEUP" for PGUP).
+bool scr_key_has_name(KeyCode key, const char *name);
 // The scancode table covers SDL scancodes 0 .. SCR_SCANCODE_KEYS - 1.
 inline constexpr int SCR_SCANCODE_KEYS = 104;
 // Scancode table, with the Ctrl, Shift and Alt rule for 224..230; 0 for anything else.

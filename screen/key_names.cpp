@@ -65,6 +65,17 @@ const char *scr_key_table_name(KeyCode key) {
     return nullptr;
 }
 
+bool scr_key_has_name(KeyCode key, const char *name) {
+    const char *table = scr_key_table_name(key);
+    if (table && SDL_strcasecmp(table, name) == 0) return true;
+    for (int scancode = 0; scancode < SCR_SCANCODE_KEYS; ++scancode) {
+        if (scr_scancode_to_key(scancode) != key) continue;
+        const char *sdl_name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+        if (*sdl_name && SDL_strcasecmp(sdl_name, name) == 0) return true;
+    }
+    return false;
+}
+
 void scr_key_name(KeyCode key, char *buffer, size_t size) {
     if (!buffer || size == 0) return;
     const char *name = scr_lookup_key_name(key);

@@ -224,6 +224,16 @@ const Equivalent cases[] = {
           capture_key(s, 4, SDL_SCANCODE_A);
           accept_and_save(s);
       }},
+    // A key by the name that the window shows on a layout, beside the built-in one.
+    E{"KeyboardLayoutByTheWindowsNames",
+      first_run_file,
+      {"--set", "key.move-up=PageUp", "--set", "key.fire=insert", "--set", "key.mega-bomb=PGDN"},
+      [](S &s) {
+          capture_key(s.keyboard_window(), 0, SDL_SCANCODE_PAGEUP);
+          capture_key(s, 4, SDL_SCANCODE_INSERT);
+          capture_key(s, 2, SDL_SCANCODE_PAGEDOWN);
+          accept_and_save(s);
+      }},
     E{"MouseLayout",
       first_run_file,
       {"--set", "mouse.fire=right", "--set", "mouse.change-weapon=left"},

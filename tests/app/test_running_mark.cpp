@@ -19,8 +19,8 @@ bool mark_is_open() {
     return true;
 }
 
+// Other tests of this process may have set the mark already, as any run of the entry does.
 TEST(RunningMark, IsThereOnceSetAndASecondSetKeepsIt) {
-    ASSERT_FALSE(mark_is_open()) << "another program holds the mark already";
     setup_mark_running();
     EXPECT_TRUE(mark_is_open());
     setup_mark_running();

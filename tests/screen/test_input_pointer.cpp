@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SDL.h"
+#include "screen/controller.h"
 #include "screen/input.h"
 #include "screen/render.h"
 #include "screen/surface.h"
@@ -105,7 +106,15 @@ TEST_F(Pointer, ForcedLargeFontInFullscreenMapsItsOwnPicture) {
     EXPECT_EQ(y, 10);
 }
 
-class Wait : public ScreenFixture {};
+// The first wait also starts the game controllers, which takes a while on some systems; the
+// timings below are of the waits alone.
+class Wait : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        scr_controller_start();
+    }
+};
 
 TEST_F(Wait, WithoutLimitReturnsOnceAnEventIsPendingAndLeavesIt) {
     events::wheel(1);
