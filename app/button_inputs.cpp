@@ -82,7 +82,7 @@ void joystick_capture(CaptureInput *capture_input) {
     auto *input = static_cast<JoystickInput *>(capture_input);
     setup_capture_note_shift(input);
     if (SDL_Init(SDL_INIT_JOYSTICK) < 0) return;
-    SDL_Joystick *joystick = SDL_JoystickOpen(0);
+    SDL_Joystick *joystick = SDL_JoystickOpen(SCR_CAPTURE_DEVICE);
     if (!joystick) {
         // Started for nothing: every attempt without a controller would hold it once more.
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);

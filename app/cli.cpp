@@ -35,18 +35,6 @@ constexpr const char *option_list =
     "--help, --version, --show, --path, --set NAME=VALUE, --defaults, --list-midi, --quiet and "
     "--list-controllers";
 
-// The settings of a file that does not exist: every key with its default.
-void load_defaults() {
-    SetupConfig &c = setup_config;
-    for (const SetupKey &key : setup_keys()) {
-        if (key.home) *key.home(c) = key.fallback;
-        if (key.text_fallback) {
-            std::strncpy(c.soundfont_buffer, key.text_fallback, SETUP_SOUNDFONT_SIZE - 1);
-            c.soundfont = c.soundfont_buffer;
-        }
-    }
-}
-
 std::string add_setting(Request &request, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0)
@@ -115,7 +103,7 @@ bool load(bool defaults) {
     if (defaults) {
         c.first_run = 1;
         c.write_defaults = 1;
-        load_defaults();
+        setup_load_defaults();
         return true;
     }
     setup_load_settings();
@@ -136,10 +124,12 @@ int save(const Request &request) {
     if (!refusal.empty()) return fail(refusal, refused);
     setup_save_config(nullptr, nullptr);
     const char *path = setup_config.settings_path;
-    if (!setup_last_save_ok())
+    if (!setup_last_save_ok()) {
+        const std::string undo = profile_undo_text(setup_last_save_status(), path);
         return fail("The settings could not be saved to " + std::string(path) + ": " +
-                        profile_status_text(setup_last_save_status(), path),
+                        setup_last_save_cause() + (undo.empty() ? "" : ". " + undo),
                     failed);
+    }
     if (!request.quiet)
         setup_write_answer(("Saved the settings to " + std::string(path) + "\n").c_str());
     return 0;

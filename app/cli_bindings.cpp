@@ -43,10 +43,8 @@ std::string name_of(const Layout &layout, std::size_t control) {
 // The given values of a layout by control; none where a control is not given.
 std::vector<const char *> given_values(const Layout &layout, const SetupAssignments &given) {
     std::vector<const char *> values;
-    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-        const auto found = given.find(name_of(layout, i));
-        values.push_back(found == given.end() ? nullptr : found->second.c_str());
-    }
+    for (std::size_t i = 0; i < layout.controls.size(); ++i)
+        values.push_back(setup_given(given, name_of(layout, i)));
     return values;
 }
 
@@ -208,11 +206,6 @@ std::string make_joystick(const SetupAssignments &given) {
         setup_joystick_buttons_fault(), setup_joystick_accept);
 }
 
-KeyCode stored_key(int scan_code) {
-    if (scan_code < 0 || scan_code >= SETUP_SCAN_CODES) return 0;
-    return setup_scan_code_keys[scan_code];
-}
-
 } // namespace
 
 std::vector<std::string> setup_binding_names() {
@@ -246,10 +239,12 @@ std::string setup_bindings_text() {
     const SetupConfig &c = setup_config;
     std::string text;
     for (std::size_t i = 0; i < std::size(key_controls); ++i)
-        text += name_of(keyboard, i) + " = " + key_name(stored_key(c.stored_scan_codes[i])) + "\n";
+        text += setup_setting_line(name_of(keyboard, i),
+                                   key_name(setup_key_for_scan_code(c.stored_scan_codes[i])));
     for (std::size_t i = 0; i < std::size(mouse_controls); ++i)
-        text += name_of(mouse, i) + " = " + mouse_button_text(c.mouse_buttons[i]) + "\n";
+        text += setup_setting_line(name_of(mouse, i), mouse_button_text(c.mouse_buttons[i]));
     for (std::size_t i = 0; i < std::size(joystick_controls); ++i)
-        text += name_of(joystick, i) + " = " + joystick_button_text(c.joystick_buttons[i]) + "\n";
+        text +=
+            setup_setting_line(name_of(joystick, i), joystick_button_text(c.joystick_buttons[i]));
     return text;
 }

@@ -8,6 +8,7 @@
 #include "app/config.h"
 #include "app/config_keys.h"
 #include "screen/utf8.h"
+#include "widgets/entry_field.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ std::string make_soundfont(const char *value) {
     for (const char *p = value; *p != 0;) {
         const char *start = p;
         const int code_point = scr_utf8_decode(&p);
-        const bool printable = code_point < 128 ? code_point >= 32 && code_point <= 126
-                                                : scr_unicode_to_cp437(code_point) >= 0;
-        if (code_point <= 0 || !printable)
+        if (code_point <= 0 || !ui_entry_field_accepts(code_point))
             return "The soundfont name has a character that the field cannot take at byte " +
                    std::to_string(start - value + 1);
     }

@@ -56,4 +56,3 @@ std::string setup_features_text();
 // One "NAME = VALUE" line per setting of the loaded configuration, in the order of --help.
 std::string setup_choices_text();
 std::string setup_bindings_text();
-

@@ -105,6 +105,8 @@ extern SetupConfig setup_config;
 // Reads every key of SETUP.INI into setup_config, each with its default, and notes in
 // load_failure why the file could not be read, if it could not.
 void setup_load_config();
+// Every key with its default, as on a first run, without reading the file.
+void setup_load_defaults();
 
 // Whether a load's status says that there is no file at all, the one case of a first run.
 bool setup_file_is_missing(const ProfileStatus &status);
@@ -120,6 +122,10 @@ ProfileStatus setup_last_save_status();
 
 // The first setting whose write failed in the last save, as "Section/Key"; empty when none.
 const std::string &setup_last_save_setting();
+
+// What the user is told of the last save's failure: the setting that its line could not take,
+// else the failed call's cause.
+std::string setup_last_save_cause();
 
 // Forgets a save cut short (its nesting, its failures, its copy), for a test's fresh start.
 void setup_reset_save();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 
 #include "app/config.h"
 #include "app/config_keys.h"
@@ -40,12 +41,18 @@ int read_int(const char *section, const char *key, int fallback) {
     return parse_int(value);
 }
 
-void read_keys(SetupConfig &c) {
+// Every key from the file, or with its default without asking the file.
+void read_keys(SetupConfig &c, bool from_file) {
     for (const SetupKey &key : setup_keys()) {
-        if (key.home) *key.home(c) = read_int(key.section, key.name, key.fallback);
+        if (key.home)
+            *key.home(c) = from_file ? read_int(key.section, key.name, key.fallback) : key.fallback;
         if (key.text_fallback) {
-            profile_read_value(key.section, key.name, key.text_fallback, c.soundfont_buffer,
-                               SETUP_SOUNDFONT_SIZE - 1);
+            if (from_file)
+                profile_read_value(key.section, key.name, key.text_fallback, c.soundfont_buffer,
+                                   SETUP_SOUNDFONT_SIZE - 1);
+            else
+                std::snprintf(c.soundfont_buffer, SETUP_SOUNDFONT_SIZE - 1, "%s",
+                              key.text_fallback);
             c.soundfont = c.soundfont_buffer;
         }
     }
@@ -57,12 +64,16 @@ void read_keys(SetupConfig &c) {
 void setup_load_config() {
     profile_load_begin();
     SetupConfig &c = setup_config;
-    read_keys(c);
+    read_keys(c, true);
     const ProfileStatus read = profile_load_status();
-    // A load that lost its image part way (memory) gives every default, not a mix.
-    if (!read.ok()) read_keys(c);
     c.load_failure = setup_file_is_missing(read) ? ProfileStatus{} : read;
+    // A load that lost its image part way (memory) gives every default, not a mix.
+    if (!c.load_failure.ok()) read_keys(c, false);
     profile_load_end();
+}
+
+void setup_load_defaults() {
+    read_keys(setup_config, false);
 }
 
 bool setup_file_is_missing(const ProfileStatus &status) {

@@ -280,6 +280,12 @@ const std::string &setup_last_save_setting() {
     return last_failed_setting;
 }
 
+std::string setup_last_save_cause() {
+    if (last_save_status.step == ProfileStep::refused && !last_failed_setting.empty())
+        return last_failed_setting + " does not fit in a line of the file";
+    return profile_status_text(last_save_status, setup_config.settings_path);
+}
+
 void setup_reset_save() {
     save_depth = 0;
     save_failed = false;

@@ -25,12 +25,6 @@ constexpr LayoutRow key_rows[SETUP_KEY_COUNT] = {
     {" Mega Bomb", "Change to next available special weapon"},
 };
 
-// A stored scan code beyond the table gives no key.
-KeyCode key_for_scan_code(int scan_code) {
-    if (scan_code < 0 || scan_code >= SETUP_SCAN_CODES) return 0;
-    return setup_scan_code_keys[scan_code];
-}
-
 void clear_duplicate_keys(Widget *, void *binding) {
     std::span<KeyCode> codes = setup_config.key_codes;
     auto *own = static_cast<KeyCode *>(binding);
@@ -49,12 +43,17 @@ void add_group(Window *window, const char *caption, int height, int first, int e
 
 } // namespace
 
+KeyCode setup_key_for_scan_code(int scan_code) {
+    if (scan_code < 0 || scan_code >= SETUP_SCAN_CODES) return 0;
+    return setup_scan_code_keys[scan_code];
+}
+
 void setup_load_key_codes() {
     SetupConfig &c = setup_config;
     if (c.key_codes_loaded) return;
     c.key_codes_loaded = 1;
     for (int i = 0; i < SETUP_KEY_COUNT; ++i)
-        c.key_codes[i] = key_for_scan_code(c.stored_scan_codes[i]);
+        c.key_codes[i] = setup_key_for_scan_code(c.stored_scan_codes[i]);
 }
 
 // A KeyCode that no scan code gives (Num Lock) keeps the scan code of the last accept.

@@ -4,6 +4,8 @@
 // The keyboard layout window, which binds keys to the ship's controls.
 #pragma once
 
+#include "screen/types.h"
+
 struct Widget;
 
 // Ignores both arguments.
@@ -15,3 +17,6 @@ void setup_load_key_codes();
 
 // F10 of the window, once it has closed: the keys become the scan codes that the save writes.
 void setup_keyboard_accept(Widget *widget, void *user_data);
+
+// The key that a stored scan code gives; none for a code beyond the table.
+KeyCode setup_key_for_scan_code(int scan_code);

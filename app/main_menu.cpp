@@ -102,15 +102,6 @@ std::string shown_cause(const ProfileStatus &status) {
     return profile_status_text(status, setup_config.settings_path).substr(0, shown_path_max);
 }
 
-// A line that the file cannot take names its setting, so that the user knows what to shorten.
-std::string save_failure_cause() {
-    const ProfileStatus status = setup_last_save_status();
-    const std::string &setting = setup_last_save_setting();
-    if (status.step == ProfileStep::refused && !setting.empty())
-        return (setting + " does not fit in a line of the file").substr(0, shown_path_max);
-    return shown_cause(status);
-}
-
 // Ending as though the settings were kept would lose them without a word: on a failed write
 // the menus stay, so that the user can mend the cause and save again, or leave with Abort.
 void finish_save(Widget *, void *) {
@@ -122,7 +113,8 @@ void finish_save(Widget *, void *) {
     const std::string undo =
         profile_undo_text(setup_last_save_status(), setup_config.settings_path);
     const std::string message = "The settings could not be saved to\n" + shown_path() + "\n" +
-                                save_failure_cause() + "." + (undo.empty() ? "" : "\n" + undo) +
+                                setup_last_save_cause().substr(0, shown_path_max) + "." +
+                                (undo.empty() ? "" : "\n" + undo) +
                                 "\n\nCheck that the file and its folder can be written,\n"
                                 "then save again, or leave with Abort.";
     setup_error_box("Error", message.c_str());

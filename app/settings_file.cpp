@@ -110,10 +110,11 @@ const char *setup_find_settings_file() {
     }
     join(c.pref_path, folder, "");
     join(c.settings_path, folder, "setup.ini");
-    if (!file_exists(c.settings_path)) join(c.settings_path, folder, "SETUP.INI");
-    const std::string name = c.settings_path + std::strlen(folder);
-    if (file_exists(c.settings_path))
-        join(c.settings_path, folder, name_on_disk(folder, name.c_str()).c_str());
+    const bool lower_case = file_exists(c.settings_path);
+    const char *name = lower_case ? "setup.ini" : "SETUP.INI";
+    join(c.settings_path, folder, name);
+    if (lower_case || file_exists(c.settings_path))
+        join(c.settings_path, folder, name_on_disk(folder, name).c_str());
     SDL_free(folder);
     return c.pref_path;
 }

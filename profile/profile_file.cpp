@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "profile/profile_file_system.h"
 
@@ -124,12 +125,14 @@ bool profile_write_all(std::FILE *file, const void *bytes, std::size_t count) {
 }
 
 bool profile_not_supported(int error) {
-    return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+    return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == ENOLCK;
 }
 
 // A small file is read whole by the first read; for a bigger one the size is asked, so that the
 // rest goes straight into its place. A file that grows meanwhile is read to its new end.
-ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes) {
+namespace {
+
+ProfileStatus read_whole(std::FILE *file, ProfileBytes &bytes) {
     const ProfileFileMethods &layer = profile_file();
     std::size_t room = 16384;
     bytes.data = std::make_unique_for_overwrite<char[]>(room);
@@ -158,6 +161,17 @@ ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes) {
         if (count < 0) return profile_failure(ProfileStep::read);
         if (count == 0) return {};
         bytes.size += static_cast<std::size_t>(count);
+    }
+}
+
+} // namespace
+
+ProfileStatus profile_read_whole(std::FILE *file, ProfileBytes &bytes) {
+    try {
+        return read_whole(file, bytes);
+    } catch (const std::bad_alloc &) {
+        bytes = {};
+        return profile_out_of_memory;
     }
 }
 

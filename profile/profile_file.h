@@ -97,7 +97,8 @@ int profile_file_exists(const char *path);
 long profile_read_some(std::FILE *file, void *bytes, std::size_t count);
 bool profile_write_all(std::FILE *file, const void *bytes, std::size_t count);
 
-// Whether a failed call means only that the file system has no such thing (attributes, locks).
+// Whether a failed call means only that the file system has no such thing (attributes, locks;
+// ENOLCK is what some network file systems give for a lock).
 bool profile_not_supported(int error);
 
 // Bytes read from a file, in a buffer that is not cleared before it is filled.

@@ -137,11 +137,8 @@ int take_on(int fd, const char *like) {
     return 0;
 }
 
-// ENOLCK is what a file system without locks gives, as some network ones do.
 int lock_now(int fd) {
-    const int result = profile_posix().flock(fd, LOCK_EX | LOCK_NB);
-    if (result != 0 && errno == ENOLCK) errno = ENOTSUP;
-    return result;
+    return profile_posix().flock(fd, LOCK_EX | LOCK_NB);
 }
 
 int open_flags(const char *mode) {

@@ -51,15 +51,15 @@ ProfileStatus load_status;
 
 // A file too big for the memory there is reads as one that cannot be read.
 ProfileStatus read_image(std::FILE *file) {
+    ProfileBytes bytes;
+    const ProfileStatus read = profile_read_whole(file, bytes);
+    if (!read.ok()) return read;
     try {
-        ProfileBytes bytes;
-        const ProfileStatus read = profile_read_whole(file, bytes);
-        if (read.ok()) load_image = std::make_unique<ProfileImage>(std::move(bytes));
-        return read;
+        load_image = std::make_unique<ProfileImage>(std::move(bytes));
     } catch (const std::bad_alloc &) {
-        load_image.reset();
         return profile_out_of_memory;
     }
+    return read;
 }
 
 // Answers from the image; an allocation that fails meanwhile is the end of the image, so that

@@ -107,19 +107,11 @@ ProfileStatus lock_waiting(std::FILE *file) {
     for (int attempt = 0;; ++attempt) {
         if (profile_file().lock(file) == 0) return {};
         const int error = errno;
-        if (profile_not_supported(error) || error == ENOLCK) return {};
+        if (profile_not_supported(error)) return {};
         if (error != EWOULDBLOCK && error != EAGAIN && error != EINTR)
             return profile_failure(ProfileStep::lock);
         if (attempt == lock_tries) return {ProfileStep::lock, PROFILE_ERROR_LOCKED};
         std::this_thread::sleep_for(lock_pause);
-    }
-}
-
-ProfileStatus read_bytes(std::FILE *file, ProfileBytes &bytes) {
-    try {
-        return profile_read_whole(file, bytes);
-    } catch (const std::bad_alloc &) {
-        return profile_out_of_memory;
     }
 }
 
@@ -172,7 +164,7 @@ ProfileStatus profile_save_read(SaveState &state, std::FILE *file, bool keep) {
     if (status.ok() && layer.identify(file, nullptr, state.read_id) != 0)
         status = profile_failure(ProfileStep::identify);
     ProfileBytes bytes;
-    if (status.ok()) status = read_bytes(file, bytes);
+    if (status.ok()) status = profile_read_whole(file, bytes);
     if (!keep && layer.close(file) != 0 && status.ok())
         status = profile_failure(ProfileStep::close);
     if (status.ok()) state.image = std::make_unique<ProfileImage>(std::move(bytes));

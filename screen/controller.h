@@ -13,6 +13,9 @@
 
 union SDL_Event;
 
+// The device index that a joystick button capture opens, which the controller list names.
+inline constexpr int SCR_CAPTURE_DEVICE = 0;
+
 // Starts SDL's game controller subsystem once; a failure leaves the keyboard and the mouse.
 void scr_controller_start();
 // Closes every controller and gives the subsystem back; the next start begins afresh.

@@ -25,7 +25,7 @@ std::string device_line(int index) {
     }
     line += SDL_IsGameController(index) ? ", game controller mapping" : ", no mapping";
     // The capture of a joystick button opens the first device.
-    if (index == 0) line += ", used by the button capture";
+    if (index == SCR_CAPTURE_DEVICE) line += ", used by the button capture";
     return line + "\n";
 }
 

@@ -15,7 +15,7 @@ server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d)
 bash "$(dirname "$0")/wine-prefix.sh" "$work/prefix" >/dev/null
 export WINEPREFIX=$work/prefix WINEDEBUG=-all LC_ALL=C.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winepulse.drv=d"
 display_number=$(( 90 + RANDOM % 400 ))
 Xvfb ":$display_number" -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -16,7 +16,7 @@ echo "Creating the Wine prefix $prefix"
 # menu builder stays off (it writes into the caller's home folder) and the locale is UTF-8,
 # which Wine needs for non-ASCII file names.
 env -u DISPLAY WINEPREFIX="$prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 \
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winepulse.drv=d" \
   "$wine" wineboot --init >/dev/null 2>&1
 WINEPREFIX="$prefix" "$server" -w
 [ -f "$prefix/system.reg" ] || { echo "wineboot made no prefix in $prefix" >&2; exit 1; }

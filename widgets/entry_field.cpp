@@ -135,13 +135,8 @@ void remove_last_character(EntryField *field) {
                       field->buffer] = 0;
 }
 
-bool accepted_code_point(int code_point) {
-    if (code_point < 128) return code_point >= 32 && code_point <= 126;
-    return scr_unicode_to_cp437(code_point) >= 0;
-}
-
 void append_code_point(EntryField *field, int code_point) {
-    if (!accepted_code_point(code_point)) return;
+    if (!ui_entry_field_accepts(code_point)) return;
     if (static_cast<unsigned int>(scr_utf8_length(field->buffer)) >= field->max_chars) return;
     char encoded[max_utf8_bytes];
     size_t length = static_cast<size_t>(
@@ -267,6 +262,11 @@ constexpr WidgetClass entry_field_operations = {
 };
 
 } // namespace
+
+bool ui_entry_field_accepts(int code_point) {
+    if (code_point < 128) return code_point >= 32 && code_point <= 126;
+    return scr_unicode_to_cp437(code_point) >= 0;
+}
 
 const WidgetClass ui_entry_field_class = entry_field_operations;
 const WidgetClass ui_int_entry_field_class = entry_field_operations;

@@ -34,3 +34,6 @@ EntryField *ui_int_entry_field_new_width(int *variable, unsigned int max_chars, 
 // Typing stops once the text would take more than max_bytes bytes of UTF-8, for a value whose
 // room in a file is counted in bytes.
 void ui_entry_field_set_max_bytes(EntryField *field, size_t max_bytes);
+
+// Whether a text field takes the character: printable ASCII, or one that code page 437 draws.
+bool ui_entry_field_accepts(int code_point);

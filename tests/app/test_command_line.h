@@ -11,6 +11,7 @@
 
 #include "tests/app/test_config_fixture.h"
 #include "tests/app/test_layout_session.h"
+#include "tests/support/run_entry.h"
 
 // What lies in the preference folder before a run.
 enum class Start { none, first_run_file, odd_file, lower_case };
@@ -59,16 +60,8 @@ class CommandLineSession : public LayoutSession {
     // The program entry with the arguments; what it printed goes to out and err.
     int run_command(std::vector<std::string> arguments, std::string *out = nullptr,
                     std::string *err = nullptr) {
-        arguments.insert(arguments.begin(), "kyvane-setup");
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = setup_main(static_cast<int>(arguments.size()), argv.data());
-        const std::string printed = testing::internal::GetCapturedStdout();
-        const std::string errors = testing::internal::GetCapturedStderr();
+        std::string printed, errors;
+        const int status = run_entry(std::move(arguments), &printed, &errors);
         if (out) *out = printed;
         if (err) *err = errors;
         return status;

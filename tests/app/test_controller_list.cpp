@@ -12,6 +12,7 @@
 #include "screen/controller.h"
 #include "screen/input.h"
 #include "screen/render.h"
+#include "tests/support/run_entry.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/virtual_pad.h"
 
@@ -20,11 +21,9 @@ namespace {
 // The answer and the status of the real entry; no display is needed.
 std::string list_controllers(int &status) {
     const ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
-    char name[] = "kyvane-setup", option[] = "--list-controllers";
-    char *argv[] = {name, option, nullptr};
-    testing::internal::CaptureStdout();
-    status = setup_main(2, argv);
-    return testing::internal::GetCapturedStdout();
+    std::string listed;
+    status = run_entry({"--list-controllers"}, &listed);
+    return listed;
 }
 
 // The GUID that the list shows for the only controller.

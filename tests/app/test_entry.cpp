@@ -13,6 +13,7 @@
 #include "app/entry.h"
 #include "profile/profile.h"
 #include "tests/profile/temp_folder.h"
+#include "tests/support/run_entry.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -23,14 +24,6 @@ class Entry : public testing::Test {
     void TearDown() override {
         profile_set_rerun(nullptr);
         setup_config = SetupConfig{};
-    }
-    static int run_entry(std::vector<std::string> arguments = {}) {
-        arguments.insert(arguments.begin(), "kyvane-setup");
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        return setup_main(static_cast<int>(arguments.size()), argv.data());
     }
     TempFolder data_;
 };

@@ -242,6 +242,10 @@ class InPlaceFaults : public SaveFaults {
         for (const Op op : {Op::read, Op::write, Op::seek, Op::tell, Op::flush, Op::resize,
                             Op::sync, Op::close}) {
             const int calls = run.clean.calls[static_cast<int>(op)];
+            // A file that grows is never cut to size.
+            if (op != Op::resize) {
+                EXPECT_GT(calls, 0) << op << " is never called";
+            }
             for (const int error : {EIO, ENOSPC}) {
                 for (const int at : calls_to_fail(op, calls)) {
                     SCOPED_TRACE(testing::Message() << op << " " << at << " of " << calls
@@ -272,6 +276,9 @@ class InPlaceFaults : public SaveFaults {
         const InPlaceRun run = clean_run(old);
         for (const Op op : {Op::read, Op::write, Op::seek, Op::flush, Op::resize, Op::sync}) {
             const int calls = run.clean.calls[static_cast<int>(op)];
+            if (op != Op::resize) {
+                EXPECT_GT(calls, 0) << op << " is never called";
+            }
             for (const int at : calls_to_fail(op, calls)) {
                 SCOPED_TRACE(testing::Message() << op << " from " << at << " of " << calls);
                 reload(old);

@@ -51,6 +51,11 @@ expect() {
   local wanted=$1
   shift
   save "$@"
+  # A fault that never fired would pass for a retried one.
+  if ! grep -q 'INJECTED' "$data/trace"; then
+    echo "$* injected nothing"
+    failures=$((failures + 1))
+  fi
   if [ "$outcome" != "$wanted" ]; then
     echo "$* gave '$outcome', not '$wanted'"
     failures=$((failures + 1))
